@@ -1,0 +1,41 @@
+#pragma once
+// The meter reading and its tick. No clock and no GUI here: whoever owns the
+// timer calls tick() and applies what it returns, in this order: show the
+// reminder, beep, then write the reading text.
+
+#include "meter/number.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meter {
+
+struct Reading {
+    std::int16_t Hours = 0;
+    std::int16_t Minutes = 0;   // 0..59 between ticks
+    std::int16_t Seconds = 0;   // 0..59 between ticks
+    std::int16_t Tenths = 0;    // 0..9 between ticks
+};
+
+inline constexpr Reading maxReading{32767, 59, 59, 9};
+
+// "HHHHHH:MM:SS.t": always 14 characters for a reading within its ranges.
+std::string readingText(const Reading& reading);
+
+struct TickResult {
+    bool reminderDue = false;         // show the reminder, then beep
+    std::optional<std::string> text;  // the label's new text, when it is to be written
+};
+
+struct Meter : Reading {
+    bool Auto_On = false;   // counting
+    bool Reset = false;     // a reset was requested and is not yet carried out
+
+    // One timer event. The interval text is read afresh each time; while it
+    // is empty or not numeric the tick does nothing at all.
+    TickResult tick(std::string_view intervalText, const NumberFormat& format = {});
+};
+
+} // namespace meter

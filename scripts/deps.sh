@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are not present yet. Usage: deps.sh run|test
+set -euo pipefail
+
+build=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+run=("${build[@]}" libqt6widgets6 qt6-qpa-plugins)
+test=("${build[@]}" libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils libx11-dev)
+
+case "${1:-}" in
+  run) wanted=("${run[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
