@@ -1,0 +1,247 @@
+#include "main_window/frmVelto.h"
+
+#include "platform/desktop.h"
+#include "reminder/frMessage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#ifndef QUORVEL_MAKER_URL
+#define QUORVEL_MAKER_URL "https://quorvel.example"
+#endif
+
+namespace {
+
+const QColor paleYellow(0xFF, 0xFF, 0xC0);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(platform::fitted(l->font(), {text}, geometry.width(), geometry.height()));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                    const QFont& font)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    // Room for the bevel on either side.
+    b->setFont(platform::fitted(font, {text}, geometry.width() - 8, geometry.height() - 4));
+    return b;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(QLatin1String(name));
+    t->setGeometry(geometry);
+    return t;
+}
+
+// The widest texts the reading can show.
+QStringList readingSamples()
+{
+    QStringList samples;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString d(QLatin1Char{digit});
+        samples << d.repeated(6) + QLatin1Char(':') + d.repeated(2) + QLatin1Char(':')
+                       + d.repeated(2) + QLatin1Char('.') + d;
+    }
+    return samples;
+}
+
+} // namespace
+
+frmVelto::frmVelto(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      beep(platform::beep)
+{
+    setObjectName(QStringLiteral("frmVelto"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quorvel Timer - " QUORVEL_MAKER_URL));
+    setFont(platform::dialogFont());
+    setFixedSize(312, 243);
+
+    const QFont large = platform::dialogFont(12, true);
+
+    Command2 = button(this, "Command2", QStringLiteral("Start"), {8, 8, 49, 25}, font());
+    Label1 = label(this, "Label1", QStringLiteral("Reminder Interval (mins)"), {64, 8, 121, 25});
+    Text1 = textBox(this, "Text1", QStringLiteral("5"), {184, 8, 33, 25});
+    Label2 = label(this, "Label2", QStringLiteral("Reminder Message"), {64, 40, 105, 25});
+    Command3 = button(this, "Command3", QStringLiteral("Pause"), {8, 64, 49, 25}, font());
+    Text2 = textBox(this, "Text2", QStringLiteral("Remember to Save"), {64, 64, 241, 25});
+
+    Frame1 = new QGroupBox(QStringLiteral("Hours : Minutes : Seconds . Tenths"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(8, 104, 297, 73);
+    Frame1->setFont(platform::fitted(large, {Frame1->title()}, Frame1->width() - 16, 24));
+    Frame1->setAutoFillBackground(true);
+    QPalette yellow = Frame1->palette();
+    yellow.setColor(QPalette::Window, paleYellow);
+    Frame1->setPalette(yellow);
+
+    LblTimer = new QLabel(QStringLiteral("000000:00:00.0"), Frame1);
+    LblTimer->setObjectName(QStringLiteral("LblTimer"));
+    LblTimer->setGeometry(24, 32, 249, 33);
+    LblTimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblTimer->setAutoFillBackground(true);
+    LblTimer->setPalette(yellow);
+    LblTimer->setFont(platform::fitted(platform::dialogFont(24, true), readingSamples(),
+                                       LblTimer->width(), LblTimer->height()));
+    LblTimer->setAccessibleDescription(Frame1->title());
+
+    Command1 = button(this, "Command1", QStringLiteral("Reset "), {16, 185, 105, 49}, large);
+    Command4 = button(this, "Command4", QStringLiteral("Exit"), {176, 185, 105, 49}, large);
+
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command1);
+    setTabOrder(Command1, Command4);
+    Text1->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(1000);
+
+    connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Timer);
+    connect(Command2, &QPushButton::clicked, this, [this] { state.Auto_On = true; });
+    connect(Command3, &QPushButton::clicked, this, [this] { state.Auto_On = false; });
+    connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    Text1->installEventFilter(this);
+
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    Form_Load();
+    Timer1->start();
+}
+
+void frmVelto::setBeep(std::function<void()> b)
+{
+    beep = std::move(b);
+}
+
+void frmVelto::Form_Load()
+{
+    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
+    Timer1->setInterval(timerPeriodMs);
+    numberFormat.decimalPoint = locale().decimalPoint().toStdString();
+}
+
+void frmVelto::Timer1_Timer()
+{
+    const auto result = state.tick(Text1->text().toStdString(), numberFormat);
+    if (result.reminderDue) {
+        frMessage::Show(Text2->text());
+        beep();
+    }
+    if (result.text)
+        LblTimer->setText(QString::fromLatin1(*result.text));
+}
+
+void frmVelto::Command1_Click()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("WARNING"),
+                    QStringLiteral("This action will reset the Timer. Do you wish to continue?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowModality(Qt::WindowModal);
+    const int answer = box.exec() == QMessageBox::Ok ? 1 : 2;
+    if (answer == 1)
+        state.Reset = true;
+    update();
+}
+
+void frmVelto::Text1_LostFocus()
+{
+    const QString text = Text1->text();
+    if (text.isEmpty())
+        return;
+    const auto value = meter::toDouble(text.toStdString(), numberFormat);
+    if (value && *value >= 1 && *value < 60)
+        return;
+    if (intervalMessagePending)
+        return;
+    // The message waits until the press that moved the focus has been
+    // swallowed: a modal box opened inside it would leave the pressed
+    // button drawn down, and the click would land after the message.
+    intervalMessagePending = true;
+    qApp->installEventFilter(this);
+    QMetaObject::invokeMethod(this, &frmVelto::showIntervalMessage, Qt::QueuedConnection);
+}
+
+void frmVelto::showIntervalMessage()
+{
+    qApp->removeEventFilter(this);
+    if (!isVisible()) {
+        intervalMessagePending = false;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(applicationTitle),
+                    QStringLiteral("Interval must be an integer between 1 and 59 mins.  "
+                                   "Please Reenter a value."),
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    Text1->clear();
+    intervalMessagePending = false;
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVelto::closeEvent(QCloseEvent* event)
+{
+    // The window is deleted later; no tick may open a reminder meanwhile.
+    Timer1->stop();
+    QWidget::closeEvent(event);
+}
+
+bool frmVelto::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        if (watched == Text1) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window or opening the box's context menu
+            // is not leaving the box.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+                && reason != Qt::MenuBarFocusReason)
+                Text1_LostFocus();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (intervalMessagePending) {
+            const auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->window() == this)
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

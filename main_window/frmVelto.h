@@ -1,0 +1,60 @@
+#pragma once
+
+#include "meter/meter.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The main window: the reading, the reminder settings and the commands.
+class frmVelto : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmVelto(QWidget* parent = nullptr);
+
+    static constexpr int timerPeriodMs = 100;
+    // The title of message boxes that name none.
+    static constexpr const char* applicationTitle = "Quorvel Timer";
+
+    // The reading and the Auto_On and Reset flags.
+    meter::Meter state;
+
+    QPushButton* Command2;   // Start
+    QLabel* Label1;
+    QLineEdit* Text1;        // interval, minutes
+    QLabel* Label2;
+    QPushButton* Command3;   // Pause
+    QLineEdit* Text2;        // reminder message
+    QGroupBox* Frame1;
+    QLabel* LblTimer;
+    QPushButton* Command1;   // Reset
+    QPushButton* Command4;   // Exit
+    QTimer* Timer1;
+
+    // Replaces the system beep, e.g. to count beeps.
+    void setBeep(std::function<void()> beep);
+
+public slots:
+    void Timer1_Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Command1_Click();
+    void Text1_LostFocus();
+    void showIntervalMessage();
+
+    meter::NumberFormat numberFormat;
+    std::function<void()> beep;
+    bool intervalMessagePending = false;
+};

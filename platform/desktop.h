@@ -1,0 +1,32 @@
+#pragma once
+// Everything that differs between desktops lives here.
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Before the application object exists: under Wayland, where compositors
+// ignore an application's always-on-top request, prefer XWayland when the
+// session offers it and the user has not chosen a platform.
+void choosePlatform(int argc, char** argv);
+
+// Keeps a window above all ordinary windows without moving or resizing it.
+// Call before the window is first shown.
+void makeTopmost(QWidget* window);
+
+// Whether the running desktop honours makeTopmost().
+bool topmostHonoured();
+
+void beep();
+
+// The classic dialog font, with metric-compatible stand-ins where it is absent.
+QFont dialogFont(qreal pointSize = 8, bool bold = false);
+
+// The largest point size, at most the font's own, at which every sample,
+// laid out from the top left, is drawn within width x height pixels.
+QFont fitted(QFont font, const QStringList& samples, int width, int height);
+
+} // namespace platform

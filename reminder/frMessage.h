@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The always-on-top reminder. At most one exists; it takes its message once,
+// when it is created, and is destroyed when it is closed.
+class frMessage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the open reminder again, or creates one showing this message.
+    static frMessage* Show(const QString& message);
+
+    // The open reminder, if any.
+    static frMessage* instance();
+
+    QLabel* Label1;
+    QPushButton* Command1;
+
+private:
+    explicit frMessage(const QString& message);
+
+    static QPointer<frMessage> current;
+};

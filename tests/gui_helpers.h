@@ -1,0 +1,92 @@
+#pragma once
+// Helpers for driving the windows in tests.
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace testing_gui {
+
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+inline int& boxWaitGeneration()
+{
+    static int generation = 0;
+    return generation;
+}
+
+// Waits (inside whatever modal loop is running) for the next message box,
+// records what it shows and answers it with `answer`. A newer call cancels
+// an older wait that saw no box.
+inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> answer)
+{
+    auto seen = std::make_shared<SeenBox>();
+    const int generation = ++boxWaitGeneration();
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [seen, answer, generation, weak = std::weak_ptr(poll)](int triesLeft) {
+        if (generation != boxWaitGeneration())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (auto next = weak.lock(); next && triesLeft > 0)
+                QTimer::singleShot(10, [next, triesLeft] { (*next)(triesLeft - 1); });
+            return;
+        }
+        seen->shown = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        if (auto* d = box->defaultButton())
+            seen->defaultButton = box->standardButton(d);
+        answer(box);
+    };
+    QTimer::singleShot(10, [poll] { (*poll)(300); });
+    return seen;
+}
+
+inline std::function<void(QMessageBox*)> press(QMessageBox::StandardButton which)
+{
+    return [which](QMessageBox* box) { box->button(which)->click(); };
+}
+
+inline std::function<void(QMessageBox*)> key(Qt::Key k)
+{
+    return [k](QMessageBox* box) { QTest::keyClick(box, k); };
+}
+
+// A click delivered to the top-level window, as a real mouse would, so that
+// a modal box opened on the press swallows the release.
+inline void realClick(QWidget* target)
+{
+    QWindow* window = target->window()->windowHandle();
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Lets queued calls, deferred deletes and any modal loops they open run.
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+    }
+}
+
+} // namespace testing_gui

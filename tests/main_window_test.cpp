@@ -1,0 +1,371 @@
+#include "gui_helpers.h"
+#include "main_window/frmVelto.h"
+#include "reminder/frMessage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace testing_gui;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QPointer<frmVelto> w;
+
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            w->Timer1_Timer();
+    }
+    QString reading() const { return w->LblTimer->text(); }
+
+    // Moves the focus out of the interval box with Tab and answers any box.
+    SeenBox leaveIntervalBox(const QString& text)
+    {
+        w->Text1->setFocus();
+        w->Text1->setText(text);
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        settle();
+        return *seen;
+    }
+
+private slots:
+    void init()
+    {
+        w = new frmVelto;
+        w->setBeep([] {});
+        w->Timer1->stop();   // ticks are driven by hand
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void cleanup()
+    {
+        if (frMessage::instance())
+            frMessage::instance()->close();
+        delete w;
+        settle();
+    }
+
+    void window()
+    {
+        QCOMPARE(w->objectName(), QStringLiteral("frmVelto"));
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("Quorvel Timer - ")));
+        QVERIFY(w->windowTitle().size() > 16);
+        QCOMPARE(w->size(), QSize(312, 243));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const auto flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
+        QCOMPARE(w->Timer1->interval(), 100);
+        QCOMPARE(w->Timer1->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w->Label1->buddy(), w->Text1);
+        QCOMPARE(w->Label2->buddy(), w->Text2);
+        for (auto* b : w->findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+    }
+
+    void windowIsCentred()
+    {
+        const QRect screen = w->screen()->availableGeometry();
+        const QPoint centre = w->frameGeometry().center();
+        QVERIFY(qAbs(centre.x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(centre.y() - screen.center().y()) <= 40);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<qreal>("maxPoints");
+        QTest::newRow("Command2") << "Start" << QRect(8, 8, 49, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Label1") << "Reminder Interval (mins)" << QRect(64, 8, 121, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Text1") << "5" << QRect(184, 8, 33, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Label2") << "Reminder Message" << QRect(64, 40, 105, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Command3") << "Pause" << QRect(8, 64, 49, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Text2") << "Remember to Save" << QRect(64, 64, 241, 25) << "frmVelto" << false << 8.0;
+        QTest::newRow("Frame1") << "Hours : Minutes : Seconds . Tenths" << QRect(8, 104, 297, 73) << "frmVelto" << true << 12.0;
+        QTest::newRow("LblTimer") << "000000:00:00.0" << QRect(24, 32, 249, 33) << "Frame1" << true << 24.0;
+        QTest::newRow("Command1") << "Reset " << QRect(16, 185, 105, 49) << "frmVelto" << true << 12.0;
+        QTest::newRow("Command4") << "Exit" << QRect(176, 185, 105, 49) << "frmVelto" << true << 12.0;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, parentName);
+        QFETCH(bool, bold);
+        QFETCH(qreal, maxPoints);
+        auto* c = w->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget()->objectName(), parentName);
+        QCOMPARE(c->geometry(), geometry);
+        QString shown;
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            shown = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            shown = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(c))
+            shown = e->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            shown = g->title();
+        QCOMPARE(shown, text);
+        QCOMPARE(c->font().bold(), bold);
+        QVERIFY(c->font().pointSizeF() <= maxPoints);
+        QVERIFY2(c->font().pointSizeF() >= maxPoints * 0.6, "shrunk too far to read");
+        // Every caption fits its control.
+        const QFontMetricsF m(c->font());
+        QVERIFY2(m.horizontalAdvance(text) <= c->width(), qPrintable(c->font().toString()));
+    }
+
+    void readingFitsForEveryDigit()
+    {
+        const QFontMetricsF m(w->LblTimer->font());
+        for (char d = '0'; d <= '9'; ++d) {
+            const QString digit(QLatin1Char{d});
+            const QString text = digit.repeated(6) + ':' + digit.repeated(2) + ':' + digit.repeated(2) + '.' + digit;
+            QVERIFY(m.horizontalAdvance(text) <= w->LblTimer->width());
+            QVERIFY(m.ascent() + m.tightBoundingRect(text).bottom() <= w->LblTimer->height());
+        }
+    }
+
+    void colours()
+    {
+        const QColor paleYellow(0xFF, 0xFF, 0xC0);
+        QCOMPARE(w->Frame1->palette().color(QPalette::Window), paleYellow);
+        QCOMPARE(w->LblTimer->palette().color(QPalette::Window), paleYellow);
+        QVERIFY(w->Frame1->autoFillBackground());
+        QCOMPARE(w->Text2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    }
+
+    void tabOrder()
+    {
+        const QList<QWidget*> expected{w->Text1, w->Text2, w->Command2, w->Command3, w->Command1, w->Command4, w->Text1};
+        w->Text1->setText(QStringLiteral("5"));
+        w->Text1->setFocus();
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    void startAndPause()
+    {
+        tick(5);
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
+        realClick(w->Command2);
+        realClick(w->Command2);   // a second Start changes nothing
+        QVERIFY(w->state.Auto_On);
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));  // not rewritten before the next tick
+        tick(12);
+        QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
+        realClick(w->Command3);
+        tick(30);
+        QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
+        realClick(w->Command3);   // Pause while stopped changes nothing
+        QVERIFY(!w->state.Auto_On);
+        realClick(w->Command2);
+        tick();
+        QCOMPARE(reading(), QStringLiteral("000000:00:01.3"));
+        for (auto* b : {w->Command2, w->Command3})
+            QCOMPARE(b->isEnabled(), true);
+    }
+
+    void resetConfirmation_data()
+    {
+        QTest::addColumn<bool>("useKeyboard");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("OK") << false << int(QMessageBox::Ok) << true;
+        QTest::newRow("Enter takes the default, OK") << true << int(Qt::Key_Return) << true;
+        QTest::newRow("Cancel") << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Esc") << true << int(Qt::Key_Escape) << false;
+    }
+
+    void resetConfirmation()
+    {
+        QFETCH(bool, useKeyboard);
+        QFETCH(int, answer);
+        QFETCH(bool, resets);
+        realClick(w->Command2);
+        tick(35);
+        QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));
+
+        auto seen = answerNextBox(useKeyboard ? key(Qt::Key(answer)) : press(QMessageBox::StandardButton(answer)));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->title, QStringLiteral("WARNING"));
+        QCOMPARE(seen->text, QStringLiteral("This action will reset the Timer. Do you wish to continue?"));
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(seen->defaultButton, QMessageBox::Ok);
+        QCOMPARE(w->state.Reset, resets);
+        QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));  // the counters wait for the tick
+        QVERIFY(!w->Command1->isDown());
+
+        tick();
+        QCOMPARE(reading(), resets ? QStringLiteral("000000:00:00.0") : QStringLiteral("000000:00:03.6"));
+        tick();
+        QCOMPARE(reading(), resets ? QStringLiteral("000000:00:00.1") : QStringLiteral("000000:00:03.7"));
+        QVERIFY(w->state.Auto_On);
+    }
+
+    void resetWaitsWhileTheIntervalIsEmpty()
+    {
+        w->state.Auto_On = true;
+        tick(20);
+        w->Text1->clear();
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY(w->state.Reset);
+        tick(10);
+        QCOMPARE(reading(), QStringLiteral("000000:00:02.0"));
+        w->Text1->setText(QStringLiteral("5"));
+        tick();
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
+    }
+
+    void ticksGoOnWhileAMessageBoxIsOpen()
+    {
+        w->Timer1->start();
+        realClick(w->Command2);
+        bool advanced = false;
+        auto seen = answerNextBox([&](QMessageBox* box) {
+            advanced = QTest::qWaitFor([&] { return reading() >= QStringLiteral("000000:00:00.3"); }, 5000);
+            box->button(QMessageBox::Cancel)->click();
+        });
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY(advanced);
+    }
+
+    void intervalValidation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rejected");
+        for (const char* ok : {"", "1", "59", "2.5", "59.5", " 5", "1e1"})
+            QTest::newRow(ok) << QString::fromLatin1(ok) << false;
+        for (const char* bad : {"0", "0.5", "-5", "60", "75", "abc", "5x", "inf", "nan", "1e400", "-0", "99999999999"})
+            QTest::newRow(bad) << QString::fromLatin1(bad) << true;
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0665") << true;
+        QTest::newRow("control characters") << QString::fromUtf8("5\u0007") << true;
+        QTest::newRow("very long") << QString(40000, QLatin1Char('9')) << true;
+    }
+
+    void intervalValidation()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rejected);
+        const SeenBox box = leaveIntervalBox(text);
+        QCOMPARE(box.shown, rejected);
+        if (rejected) {
+            QCOMPARE(box.text, QStringLiteral("Interval must be an integer between 1 and 59 mins.  Please Reenter a value."));
+            QCOMPARE(box.title, QStringLiteral("Quorvel Timer"));
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(w->Text1->text(), QString());
+            QCOMPARE(w->focusWidget(), w->Text1);  // back in the box to re-enter
+            // Frozen until a new interval is typed.
+            w->state.Auto_On = true;
+            tick(10);
+            QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
+        } else {
+            QCOMPARE(w->Text1->text(), text);
+            QCOMPARE(QApplication::focusWidget(), w->Text2);
+        }
+    }
+
+    void decimalSeparatorFollowsTheLocale()
+    {
+        delete w;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        w = new frmVelto;
+        QLocale::setDefault(QLocale::c());
+        w->setBeep([] {});
+        w->Timer1->stop();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(!leaveIntervalBox(QStringLiteral("2,5")).shown);
+        QVERIFY(leaveIntervalBox(QStringLiteral("2.5")).shown);
+    }
+
+    // A rejected interval drops the click that moved the focus away and
+    // leaves no button drawn pressed; an accepted one lets the click through.
+    void clickThatLeavesTheIntervalBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("accepted") << "5" << false;
+        QTest::newRow("rejected") << "75" << true;
+    }
+
+    void clickThatLeavesTheIntervalBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rejected);
+        const QString intervalMessage =
+            QStringLiteral("Interval must be an integer between 1 and 59 mins.  Please Reenter a value.");
+        for (const char* name : {"Command2", "Command1", "Command4"}) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->Text1->setText(text);
+            w->Text1->setFocus();
+            auto* target = w->findChild<QPushButton*>(QLatin1String(name));
+            const bool isReset = target == w->Command1;
+            const bool isExit = target == w->Command4;
+            auto seen = answerNextBox(press(rejected ? QMessageBox::Ok : QMessageBox::Cancel));
+            realClick(target);
+            settle();
+            QCOMPARE(seen->shown, rejected || isReset);
+            if (rejected)
+                QCOMPARE(seen->text, intervalMessage);
+            if (isExit) {
+                QCOMPARE(w.isNull(), !rejected);
+                continue;
+            }
+            QVERIFY2(!target->isDown(), name);
+            if (target == w->Command2)
+                QCOMPARE(w->state.Auto_On, !rejected);
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
+    void exitAndCloseBox_data()
+    {
+        QTest::addColumn<bool>("useExit");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void exitAndCloseBox()
+    {
+        QFETCH(bool, useExit);
+        w->Timer1->start();
+        if (useExit)
+            realClick(w->Command4);
+        else
+            w->close();
+        QVERIFY(!QApplication::activeModalWidget());  // no confirmation
+        settle();
+        QVERIFY(w.isNull());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
