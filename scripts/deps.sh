@@ -2,9 +2,13 @@
 # Installs the Debian packages that are not present yet. Usage: deps.sh run|test
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
-run=("${build[@]}" libqt6widgets6 qt6-qpa-plugins)
-test=("${build[@]}" libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils libx11-dev)
+build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+run=("${build[@]}")
+# The end-to-end tests: a private X server and window manager, X tools, a
+# normal window to stack against, and the accessibility bus to read texts.
+test=("${build[@]}" libgtest-dev libbenchmark-dev libx11-dev
+      xvfb openbox xdotool x11-utils x11-apps
+      python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;

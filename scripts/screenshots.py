@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Retakes the README's screenshots from the real program under Xvfb.
+
+Usage: scripts/screenshots.py [PROGRAM]   (default: build/main_window/quorvel-timer)
+Takes a little over a minute: the reminder appears after one minute of counting.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(root, "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
+
+def frame_shot(x, window, path):
+    """The window with the window manager's frame around it."""
+    subprocess.run(["import", "-frame", "-window", str(window), path], env=x.env, check=True)
+
+
+def main(program):
+    with XSession(size="800x600x24") as x:
+        app = x.spawn([program])
+        main_window = x.wait_window("^Quorvel Timer - ", 20)
+        x.key("ctrl+a")
+        x.type("1")
+        x.click(main_window, 8 + 24, 8 + 12)   # Start
+        time.sleep(12.35)
+        frame_shot(x, main_window, os.path.join(root, "docs", "main-window.png"))
+        reminder = x.wait_window("^Reminder$", 75)
+        time.sleep(0.5)
+        frame_shot(x, reminder, os.path.join(root, "docs", "reminder.png"))
+        app.terminate()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "main_window", "quorvel-timer"))

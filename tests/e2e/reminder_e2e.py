@@ -1,0 +1,155 @@
+"""The real program on a real X server: a reminder after one minute of counting.
+
+Usage: reminder_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)
+"""
+
+import os
+import select
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession, wait_for  # noqa: E402
+
+pyatspi = None
+
+MESSAGE = "Stand up and stretch"
+
+
+def start_accessibility_bus(x):
+    """Starts the accessibility bus before anyone asks for it: activation on
+    first use can miss the clients' reply timeout on a loaded machine."""
+    global pyatspi
+    launcher = next(p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+                    if os.path.exists(p))
+    x.spawn([launcher, "--launch-immediately"])
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def ready():
+        try:
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                          GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 500, None)
+            return True
+        except GLib.Error:
+            return False
+
+    wait_for(ready, 30, "the accessibility bus", poll=0.1)
+    import pyatspi as module
+    pyatspi = module
+
+
+def accessible_tree(app_name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == app_name:
+            stack = [app]
+            while stack:
+                node = stack.pop()
+                yield node
+                stack.extend(child for child in node if child is not None)
+
+
+def accessible_names(app_name):
+    return {(node.getRoleName(), node.name) for node in accessible_tree(app_name)}
+
+
+def main(program, bell_listener):
+    failures = []
+
+    def check(ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+
+    with XSession() as x:
+        bells = x.spawn([bell_listener], stdout=subprocess.PIPE)
+        wait_for(lambda: select.select([bells.stdout], [], [], 0)[0], 10, "the bell listener")
+        assert os.read(bells.stdout.fileno(), 6) == b"ready\n"
+        bell_times = set()
+        pending = [b""]
+
+        def read_bells():
+            while select.select([bells.stdout], [], [], 0)[0]:
+                chunk = os.read(bells.stdout.fileno(), 4096)
+                if not chunk:
+                    break
+                *lines, pending[0] = (pending[0] + chunk).split(b"\n")
+                bell_times.update(line.split()[1] for line in lines if line.startswith(b"bell "))
+            return len(bell_times)
+
+        start_accessibility_bus(x)
+        env = dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        app = x.spawn([program], env=env)
+        main = x.wait_window("^Quorvel Timer - ", 20)
+        geometry = x.run(["xdotool", "getwindowgeometry", str(main)])
+        check("Geometry: 312x243" in geometry, "main window is 312x243")
+        check("maximum size: 312 by 243" in x.prop(main, "WM_NORMAL_HINTS"), "main window is not resizable")
+
+        wait_for(lambda: ("label", "000000:00:00.0") in accessible_names("Quorvel Timer"), 20,
+                 "the reading through assistive technology")
+        names = accessible_names("Quorvel Timer")
+        check(("text", "Reminder Interval (mins)") in names, "the interval box is named by its label")
+        check(("text", "Reminder Message") in names, "the message box is named by its label")
+
+        # The interval box has the focus at opening.
+        x.key("ctrl+a")
+        x.type("1")
+        x.click(main, 64 + 120, 64 + 12)   # the message box
+        x.key("ctrl+a")
+        x.type(MESSAGE)
+        x.click(main, 8 + 24, 8 + 12)      # Start
+        started = time.monotonic()
+
+        other = x.spawn(["xlogo", "-geometry", "400x300+0+0"])
+        logo = x.wait_window("^xlogo$", 10)
+
+        wait_for(lambda: ("label", "000000:00:01.0") in accessible_names("Quorvel Timer") or
+                 any(n.startswith("000000:00:0") and n > "000000:00:01" for _, n in accessible_names("Quorvel Timer")),
+                 10, "the reading to advance", poll=0.2)
+        check(not x.windows("^Reminder$"), "no reminder before the first minute")
+
+        reminder = x.wait_window("^Reminder$", 75)
+        elapsed = time.monotonic() - started
+        check(59.5 <= elapsed <= 63, f"reminder after one minute of counting ({elapsed:.1f} s)")
+        check("_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), "reminder has _NET_WM_STATE_ABOVE")
+        # Some window managers (openbox among them) draw their buttons anyway;
+        # the window asks for a title bar with no menu and no buttons.
+        motif = x.prop(reminder, "_MOTIF_WM_HINTS").split("=")[-1].split(",")
+        functions, decorations = int(motif[1], 16), int(motif[2], 16)
+        check(functions & 0x38 == 0 and decorations & 0x70 == 0 and decorations & 0x08,
+              f"reminder asks for no control box (motif hints {motif})")
+        wait_for(lambda: read_bells() >= 1, 5, "the bell")
+
+        x.run(["xdotool", "windowactivate", "--sync", str(logo)])
+        x.run(["xdotool", "windowraise", str(logo)])
+        time.sleep(0.5)
+        order = x.stacking()
+        check(logo in order and reminder in order and order.index(reminder) > order.index(logo),
+              "reminder stays above a normal window activated after it")
+        check(("label", MESSAGE) in accessible_names("Quorvel Timer"), "reminder shows the message")
+        if os.environ.get("E2E_SHOTS"):
+            x.screenshot(os.path.join(os.environ["E2E_SHOTS"], "e2e-reminder.png"))
+
+        x.click(reminder, 96 + 40, 56 + 12)   # OK
+        wait_for(lambda: not x.windows("^Reminder$"), 10, "the reminder to close")
+        check(read_bells() == 1, f"exactly one bell ({len(bell_times)})")
+        check(app.poll() is None, "the program runs on after OK")
+
+        x.click(main, 176 + 52, 185 + 24)   # Exit
+        try:
+            code = app.wait(10)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"Exit ends the program (exit code {code})")
+        other.terminate()
+
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

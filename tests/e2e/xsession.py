@@ -1,0 +1,91 @@
+"""A private X server with a window manager, and small helpers around xdotool."""
+
+import os
+import subprocess
+import time
+
+
+class XSession:
+    """Xvfb on a free display number (chosen by the server itself) with openbox."""
+
+    def __init__(self, size="1024x768x24"):
+        self.size = size
+        self.procs = []
+        self.display = None
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(xvfb)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.procs.append(self.spawn(["openbox", "--sm-disable"]))
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 10, "openbox")
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        return False
+
+    def spawn(self, argv, **kw):
+        kw.setdefault("stdout", subprocess.DEVNULL)
+        kw.setdefault("stderr", subprocess.DEVNULL)
+        p = subprocess.Popen(argv, env=kw.pop("env", self.env), **kw)
+        self.procs.append(p)
+        return p
+
+    def run(self, argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=False).stdout
+
+    def windows(self, name):
+        """Visible windows whose title matches `name` (a regular expression)."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", name])
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, name, timeout):
+        found = []
+        wait_for(lambda: found.extend(self.windows(name)) or found, timeout, f"window {name!r}")
+        return found[0]
+
+    def prop(self, window, name):
+        return self.run(["xprop", "-id", str(window), name])
+
+    def stacking(self):
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(w, 16) for w in out.split("#", 1)[1].replace(",", " ").split()] if "#" in out else []
+
+    def click(self, window, x, y):
+        self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1"])
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "20", text])
+
+    def screenshot(self, path, window="root"):
+        self.run(["import", "-window", str(window), path])
+
+
+def wait_for(condition, timeout, what, poll=0.02):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(poll)
+    raise AssertionError(f"timed out waiting for {what}")
