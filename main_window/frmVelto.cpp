@@ -75,6 +75,7 @@ frmVelto::frmVelto(QWidget* parent)
     setObjectName(QStringLiteral("frmVelto"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quorvel Timer - " QUORVEL_MAKER_URL));
+    setWindowIcon(platform::appIcon());
     setFont(platform::dialogFont());
     setFixedSize(312, 243);
 

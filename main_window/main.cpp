@@ -1,14 +1,18 @@
+#include "main_window/CommandLine.h"
 #include "main_window/Module1.h"
-#include "main_window/frmVelto.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    const auto options = CommandLine::parse(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&options))
+        return *exitCode;
+
     platform::choosePlatform(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(frmVelto::applicationTitle));
+    CommandLine::describeApplication();
     Module1::Main();
     return QApplication::exec();
 }

@@ -12,6 +12,12 @@
 #include <windows.h>
 #endif
 
+// Resources compiled into a static library are registered only on request.
+static void registerIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace platform {
 
 namespace {
@@ -47,6 +53,18 @@ bool topmostHonoured()
 void beep()
 {
     QApplication::beep();
+}
+
+QIcon appIcon()
+{
+    static const QIcon icon = [] {
+        registerIcons();
+        QIcon builtIn;
+        for (const char* size : {"16", "32", "48"})
+            builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+        return QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID), builtIn);
+    }();
+    return icon;
 }
 
 QFont dialogFont(qreal pointSize, bool bold)

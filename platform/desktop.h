@@ -2,6 +2,7 @@
 // Everything that differs between desktops lives here.
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -21,6 +22,9 @@ void makeTopmost(QWidget* window);
 bool topmostHonoured();
 
 void beep();
+
+// The program's icon: the desktop theme's, else the one built in.
+QIcon appIcon();
 
 // The classic dialog font, with metric-compatible stand-ins where it is absent.
 QFont dialogFont(qreal pointSize = 8, bool bold = false);

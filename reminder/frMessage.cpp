@@ -16,6 +16,7 @@ frMessage::frMessage(const QString& message)
     setObjectName(QStringLiteral("frMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Reminder"));
+    setWindowIcon(platform::appIcon());
     setFont(platform::dialogFont());
     resize(289, 91);
     // The border stays sizable, but never so small that OK is cut off.

@@ -70,6 +70,9 @@ private slots:
         QCOMPARE(w->Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(w->Label1->buddy(), w->Text1);
         QCOMPARE(w->Label2->buddy(), w->Text2);
+        const QIcon icon = w->windowIcon();
+        for (int size : {16, 32, 48})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         for (auto* b : w->findChildren<QPushButton*>())
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
     }

@@ -57,6 +57,8 @@ private slots:
         QVERIFY(r);
         QCOMPARE(r->objectName(), QStringLiteral("frMessage"));
         QCOMPARE(r->windowTitle(), QStringLiteral("Reminder"));
+        QCOMPARE(r->windowIcon().cacheKey(), w->windowIcon().cacheKey());
+        QVERIFY(!r->windowIcon().isNull());
         QCOMPARE(r->size(), QSize(289, 91));
         QVERIFY(!r->parentWidget());
         QVERIFY(!r->isModal());

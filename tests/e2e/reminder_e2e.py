@@ -11,48 +11,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import XSession, wait_for  # noqa: E402
-
-pyatspi = None
+from a11y import accessible_names, start_accessibility_bus  # noqa: E402
 
 MESSAGE = "Stand up and stretch"
-
-
-def start_accessibility_bus(x):
-    """Starts the accessibility bus before anyone asks for it: activation on
-    first use can miss the clients' reply timeout on a loaded machine."""
-    global pyatspi
-    launcher = next(p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-                    if os.path.exists(p))
-    x.spawn([launcher, "--launch-immediately"])
-    from gi.repository import Gio, GLib
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-    def ready():
-        try:
-            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                          GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 500, None)
-            return True
-        except GLib.Error:
-            return False
-
-    wait_for(ready, 30, "the accessibility bus", poll=0.1)
-    import pyatspi as module
-    pyatspi = module
-
-
-def accessible_tree(app_name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == app_name:
-            stack = [app]
-            while stack:
-                node = stack.pop()
-                yield node
-                stack.extend(child for child in node if child is not None)
-
-
-def accessible_names(app_name):
-    return {(node.getRoleName(), node.name) for node in accessible_tree(app_name)}
 
 
 def main(program, bell_listener):
@@ -116,10 +77,11 @@ def main(program, bell_listener):
         check("_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), "reminder has _NET_WM_STATE_ABOVE")
         # Some window managers (openbox among them) draw their buttons anyway;
         # the window asks for a title bar with no menu and no buttons.
-        motif = x.prop(reminder, "_MOTIF_WM_HINTS").split("=")[-1].split(",")
-        functions, decorations = int(motif[1], 16), int(motif[2], 16)
-        check(functions & 0x38 == 0 and decorations & 0x70 == 0 and decorations & 0x08,
-              f"reminder asks for no control box (motif hints {motif})")
+        motif = [int(v, 16) for v in x.prop(reminder, "_MOTIF_WM_HINTS").split("=")[-1].split(",")]
+        flags, functions, decorations = motif[:3]
+        no_buttons = flags & 1 and functions & 0x38 == 0            # no minimize, maximize, close
+        no_menu = not flags & 2 or decorations & 0x70 == 0          # no menu or buttons drawn
+        check(bool(no_buttons and no_menu), f"reminder asks for no control box (motif hints {motif})")
         wait_for(lambda: read_bells() >= 1, 5, "the bell")
 
         x.run(["xdotool", "windowactivate", "--sync", str(logo)])

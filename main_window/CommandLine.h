@@ -1,0 +1,18 @@
+#pragma once
+
+#include <variant>
+
+namespace CommandLine {
+
+struct Options {};
+
+// Sets the application's name, version and desktop entry on the running
+// application object.
+void describeApplication();
+
+// Reads the command line before any window system is touched, so that
+// --help, --version and mistakes need no display. Gives the exit code when
+// the program is to end at once.
+std::variant<Options, int> parse(int argc, char** argv);
+
+} // namespace CommandLine
