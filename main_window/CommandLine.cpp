@@ -1,9 +1,12 @@
 #include "main_window/CommandLine.h"
 
+#include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -62,15 +65,38 @@ std::variant<Options, int> parse(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    const QString defaultFile = QDir::toNativeSeparators(ReadingStore::defaultPath());
+    const QCommandLineOption keepReading(
+        QStringLiteral("keep-reading"),
+        QStringLiteral("Keep the reading between runs: start from the reading kept in FILE and "
+                       "save it there at Pause, Reset, Exit and every minute of counting. "
+                       "FILE may be left out; it is then %1.").arg(defaultFile),
+        QStringLiteral("FILE"));
+    parser.addOption(keepReading);
     addQtOptions(parser);
-    parser.process(core);   // answers --help and --version, and rejects unknown options
+
+    // The file is optional: --keep-reading with no file after it stands for
+    // the default one.
+    QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const bool last = i + 1 == arguments.size();
+        if ((arguments[i] == QLatin1String("--keep-reading") || arguments[i] == QLatin1String("-keep-reading"))
+            && (last || arguments[i + 1].startsWith(QLatin1Char('-'))))
+            arguments[i] += QLatin1Char('=');
+    }
+    parser.process(arguments);   // answers --help and --version, and rejects unknown options
 
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'. See --help.\n",
                      qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
         return 1;
     }
-    return Options{};
+    Options options;
+    if (parser.isSet(keepReading)) {
+        const QString file = parser.value(keepReading);
+        options.keepReading = file.isEmpty() ? ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
+    }
+    return options;
 }
 
 } // namespace CommandLine

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
 #include <variant>
 
 namespace CommandLine {
 
-struct Options {};
+struct Options {
+    // The file that keeps the reading between runs, when asked for.
+    std::optional<QString> keepReading;
+};
 
 // Sets the application's name, version and desktop entry on the running
 // application object.

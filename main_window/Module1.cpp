@@ -1,12 +1,16 @@
 #include "main_window/Module1.h"
 
+#include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
 
 namespace Module1 {
 
-void Main()
+void Main(const CommandLine::Options& options)
 {
-    (new frmVelto)->show();
+    auto* window = new frmVelto;
+    if (options.keepReading)
+        window->keepReadingIn(std::make_unique<ReadingStore>(*options.keepReading));
+    window->show();
 }
 
 } // namespace Module1

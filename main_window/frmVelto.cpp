@@ -1,5 +1,6 @@
 #include "main_window/frmVelto.h"
 
+#include "main_window/ReadingStore.h"
 #include "platform/desktop.h"
 #include "reminder/frMessage.h"
 
@@ -127,7 +128,10 @@ frmVelto::frmVelto(QWidget* parent)
 
     connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Timer);
     connect(Command2, &QPushButton::clicked, this, [this] { state.Auto_On = true; });
-    connect(Command3, &QPushButton::clicked, this, [this] { state.Auto_On = false; });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        state.Auto_On = false;
+        saveReading();
+    });
     connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
@@ -137,6 +141,54 @@ frmVelto::frmVelto(QWidget* parent)
 
     Form_Load();
     Timer1->start();
+}
+
+frmVelto::~frmVelto() = default;
+
+void frmVelto::keepReadingIn(std::unique_ptr<ReadingStore> s)
+{
+    store = std::move(s);
+    const auto loaded = store->load();
+    if (const auto* reading = std::get_if<meter::Reading>(&loaded))
+        static_cast<meter::Reading&>(state) = *reading;
+    else
+        loadProblem = std::get<QString>(loaded);
+    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
+}
+
+void frmVelto::saveReading(bool waitForTheUser)
+{
+    if (!store)
+        return;
+    const QString failure = store->save(state);
+    if (failure.isEmpty() || saveFailureReported)
+        return;
+    saveFailureReported = true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(applicationTitle),
+                                failure + QStringLiteral("\n\nThe meter keeps counting. This is "
+                                                         "reported only once."),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (waitForTheUser) {
+        box->exec();
+    } else {
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
+}
+
+void frmVelto::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (loadProblem.isEmpty())
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        const QString problem = std::exchange(loadProblem, QString());
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), problem,
+                        QMessageBox::Ok, this);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    }, Qt::QueuedConnection);
 }
 
 void frmVelto::setBeep(std::function<void()> b)
@@ -153,13 +205,19 @@ void frmVelto::Form_Load()
 
 void frmVelto::Timer1_Timer()
 {
+    const bool resetPending = state.Reset;
     const auto result = state.tick(Text1->text().toStdString(), numberFormat);
     if (result.reminderDue) {
         frMessage::Show(Text2->text());
         beep();
     }
-    if (result.text)
+    if (result.text) {
         LblTimer->setText(QString::fromLatin1(*result.text));
+        // A reset, and every whole minute counted, so that a crash loses at
+        // most a minute.
+        if ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0))
+            saveReading();
+    }
 }
 
 void frmVelto::Command1_Click()
@@ -216,6 +274,7 @@ void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
     Timer1->stop();
+    saveReading(true);
     QWidget::closeEvent(event);
 }
 

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class ReadingStore;
 
 class QGroupBox;
 class QLabel;
@@ -18,6 +21,11 @@ class frmVelto : public QWidget {
 
 public:
     explicit frmVelto(QWidget* parent = nullptr);
+    ~frmVelto() override;
+
+    // Starts from the reading kept in this file and saves it there from now
+    // on. Call before the window is shown.
+    void keepReadingIn(std::unique_ptr<ReadingStore> store);
 
     static constexpr int timerPeriodMs = 100;
     // The title of message boxes that name none.
@@ -47,14 +55,19 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
     void Command1_Click();
     void Text1_LostFocus();
     void showIntervalMessage();
+    void saveReading(bool waitForTheUser = false);
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
     bool intervalMessagePending = false;
+    std::unique_ptr<ReadingStore> store;
+    QString loadProblem;            // shown once the window is on screen
+    bool saveFailureReported = false;
 };

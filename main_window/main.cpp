@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     platform::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     CommandLine::describeApplication();
-    Module1::Main();
+    Module1::Main(std::get<CommandLine::Options>(options));
     return QApplication::exec();
 }

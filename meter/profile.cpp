@@ -1,0 +1,180 @@
+#include "meter/profile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+namespace meter::profile {
+namespace {
+
+struct Key {
+    std::string_view name;
+    std::int16_t Reading::*member;
+    int max;
+    bool required;
+};
+
+constexpr std::array<Key, 4> keys{{
+    {"Hours", &Reading::Hours, 32767, true},
+    {"Minutes", &Reading::Minutes, 59, true},
+    {"Seconds", &Reading::Seconds, 59, true},
+    {"Tenths", &Reading::Tenths, 9, false},
+}};
+
+std::string_view trim(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The lines of a text, each with its line ending.
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const auto length = end == std::string_view::npos ? text.size() : end + 1;
+        result.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return result;
+}
+
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trim(line.substr(0, line.find('\n')));
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(1, close - 1));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<Entry> entry(std::string_view line)
+{
+    line = line.substr(0, line.find('\n'));
+    const auto trimmed = trim(line);
+    if (trimmed.empty() || trimmed.front() == ';')
+        return std::nullopt;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return Entry{trim(line.substr(0, equals)), trim(line.substr(equals + 1))};
+}
+
+// The index range [first, last) of the lines inside the first matching section.
+std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<std::string_view>& all)
+{
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto name = sectionName(all[i]);
+        if (!name || !sameName(*name, section))
+            continue;
+        std::size_t end = i + 1;
+        while (end < all.size() && !sectionName(all[end]))
+            ++end;
+        return std::pair{i + 1, end};
+    }
+    return std::nullopt;
+}
+
+std::string valueText(std::int16_t value)
+{
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+} // namespace
+
+std::variant<Reading, Problem> read(std::string_view fileText)
+{
+    const auto all = lines(fileText);
+    const auto range = findSection(all);
+    Reading reading;
+    for (const Key& key : keys) {
+        std::optional<std::string_view> value;
+        if (range)
+            for (std::size_t i = range->first; i < range->second && !value; ++i)
+                if (const auto e = entry(all[i]); e && sameName(e->key, key.name))
+                    value = e->value;
+        if (!value) {
+            if (key.required)
+                return Problem{Problem::Missing, std::string(key.name), {}};
+            continue;
+        }
+        // As the profile was read before: a single-precision number, then
+        // rounded to 16 bits with halves to even.
+        const auto number = toDouble(*value);
+        if (!number)
+            return Problem{Problem::NotNumeric, std::string(key.name), std::string(*value)};
+        const auto counter = roundToInt16(static_cast<double>(static_cast<float>(*number)));
+        if (!counter || *counter < 0 || *counter > key.max)
+            return Problem{Problem::OutOfRange, std::string(key.name), std::string(*value)};
+        reading.*key.member = *counter;
+    }
+    return reading;
+}
+
+std::string write(std::string_view fileText, const Reading& reading)
+{
+    const auto original = lines(fileText);
+    const std::string eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    const auto keyLine = [&](const Key& key) {
+        return std::string(key.name) + "=" + valueText(reading.*key.member) + eol;
+    };
+
+    std::vector<std::string> out(original.begin(), original.end());
+    if (!out.empty() && out.back().back() != '\n')
+        out.back() += eol;
+
+    const auto range = findSection(original);
+    std::size_t insertAt = out.size();
+    if (!range) {
+        out.push_back("[" + std::string(section) + "]" + eol);
+        insertAt = out.size();
+    } else {
+        // New keys go after the section's last non-blank line.
+        insertAt = range->first;
+        for (std::size_t i = range->first; i < range->second; ++i)
+            if (!trim(original[i].substr(0, original[i].find('\n'))).empty())
+                insertAt = i + 1;
+    }
+
+    std::vector<std::string> added;
+    for (const Key& key : keys) {
+        bool replaced = false;
+        if (range)
+            for (std::size_t i = range->first; i < range->second && !replaced; ++i)
+                if (const auto e = entry(original[i]); e && sameName(e->key, key.name)) {
+                    out[i] = keyLine(key);
+                    replaced = true;
+                }
+        if (!replaced)
+            added.push_back(keyLine(key));
+    }
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
+
+    std::string text;
+    for (const auto& line : out)
+        text += line;
+    return text;
+}
+
+} // namespace meter::profile

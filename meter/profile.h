@@ -1,0 +1,39 @@
+#pragma once
+// The reading kept between runs, in profile (INI) form:
+//
+//   [Auto Cycle Time]
+//   Hours= 12
+//   Minutes= 5
+//   Seconds= 7
+//   Tenths= 3
+//
+// Each value is the counter's decimal text, preceded by one blank when it is
+// not negative. Section and key names match without regard to case, and the
+// first of repeated sections or keys counts, as with the Windows profile
+// calls. A file without "Tenths" reads as 0 tenths.
+
+#include "meter/meter.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace meter::profile {
+
+inline constexpr std::string_view section = "Auto Cycle Time";
+
+struct Problem {
+    enum Kind { Missing, NotNumeric, OutOfRange };
+    Kind kind;
+    std::string key;     // "Hours", "Minutes", "Seconds" or "Tenths"
+    std::string value;   // as found, for NotNumeric and OutOfRange
+};
+
+std::variant<Reading, Problem> read(std::string_view fileText);
+
+// `fileText` with the reading written into it: the four keys are replaced
+// where they stand, or added to the section, or a new section is appended.
+// Every other line is kept as it was.
+std::string write(std::string_view fileText, const Reading& reading);
+
+} // namespace meter::profile

@@ -1,0 +1,122 @@
+#include "meter/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace {
+
+using meter::Reading;
+namespace profile = meter::profile;
+
+bool operator==(const Reading& a, const Reading& b)
+{
+    return a.Hours == b.Hours && a.Minutes == b.Minutes && a.Seconds == b.Seconds && a.Tenths == b.Tenths;
+}
+
+TEST(Profile, WritesTheFormatByteForByte)
+{
+    EXPECT_EQ(profile::write("", {12, 5, 7, 3}),
+              "[Auto Cycle Time]\nHours= 12\nMinutes= 5\nSeconds= 7\nTenths= 3\n");
+    EXPECT_EQ(profile::write("", {0, 0, 0, 0}),
+              "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+}
+
+TEST(Profile, RoundTrips)
+{
+    for (const Reading r : {Reading{0, 0, 0, 0}, Reading{12, 5, 7, 3}, Reading{32767, 59, 59, 9},
+                            Reading{1, 0, 59, 0}}) {
+        const auto back = profile::read(profile::write("", r));
+        ASSERT_TRUE(std::holds_alternative<Reading>(back));
+        EXPECT_TRUE(std::get<Reading>(back) == r) << profile::write("", r);
+    }
+}
+
+struct RewriteCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+class Rewrite : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(Rewrite, KeepsEverythingElse)
+{
+    EXPECT_EQ(profile::write(GetParam().before, {1, 2, 3, 4}), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Rewrite,
+    testing::Values(
+        RewriteCase{"replaces_in_place",
+                    "; kept by hand\n[Other]\nHours=99\n\n[Auto Cycle Time]\nHours= 7\nDirOrders=C:\\orders\nMinutes= 8\nSeconds= 9\nTenths= 0\n\n[Last]\nx=1\n",
+                    "; kept by hand\n[Other]\nHours=99\n\n[Auto Cycle Time]\nHours= 1\nDirOrders=C:\\orders\nMinutes= 2\nSeconds= 3\nTenths= 4\n\n[Last]\nx=1\n"},
+        RewriteCase{"adds_missing_keys_at_the_end_of_the_section",
+                    "[auto cycle time]\nHOURS=5\nDirOrders=x\n\n[Next]\na=b\n",
+                    "[auto cycle time]\nHours= 1\nDirOrders=x\nMinutes= 2\nSeconds= 3\nTenths= 4\n\n[Next]\na=b\n"},
+        RewriteCase{"appends_a_missing_section",
+                    "[Other]\nk=v",
+                    "[Other]\nk=v\n[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n"},
+        RewriteCase{"keeps_windows_line_endings",
+                    "[Auto Cycle Time]\r\nHours= 7\r\nDirOrders=D:\\\r\n",
+                    "[Auto Cycle Time]\r\nHours= 1\r\nDirOrders=D:\\\r\nMinutes= 2\r\nSeconds= 3\r\nTenths= 4\r\n"},
+        RewriteCase{"only_the_first_section_counts",
+                    "[Auto Cycle Time]\nHours=1\n[Auto Cycle Time]\nHours=2\n",
+                    "[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n[Auto Cycle Time]\nHours=2\n"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(Profile, NegativeValuesCarryNoBlank)
+{
+    EXPECT_NE(profile::write("", {-3, 0, 0, 0}).find("Hours=-3\n"), std::string::npos);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::variant<Reading, profile::Problem> expected;
+};
+
+class Read : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Read, TakesOrRejectsTheFile)
+{
+    const auto result = profile::read(GetParam().text);
+    if (const auto* want = std::get_if<Reading>(&GetParam().expected)) {
+        ASSERT_TRUE(std::holds_alternative<Reading>(result));
+        EXPECT_TRUE(std::get<Reading>(result) == *want);
+    } else {
+        const auto& problem = std::get<profile::Problem>(GetParam().expected);
+        ASSERT_TRUE(std::holds_alternative<profile::Problem>(result));
+        EXPECT_EQ(std::get<profile::Problem>(result).kind, problem.kind);
+        EXPECT_EQ(std::get<profile::Problem>(result).key, problem.key);
+        EXPECT_EQ(std::get<profile::Problem>(result).value, problem.value);
+    }
+}
+
+using P = profile::Problem;
+const char* const good = "[Auto Cycle Time]\nHours= 12\nMinutes= 5\nSeconds= 7\nTenths= 3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Read,
+    testing::Values(
+        ReadCase{"good", good, Reading{12, 5, 7, 3}},
+        ReadCase{"no_tenths", "[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\n", Reading{1, 2, 3, 0}},
+        ReadCase{"any_case_and_spacing", "[ auto CYCLE time ]\r\n  hours = 4 \r\nMINUTES=05\r\nseconds=6\r\n", Reading{4, 5, 6, 0}},
+        ReadCase{"comments_and_other_keys", "[Auto Cycle Time]\n;Hours=9\nDirOrders=C:\\x\nHours=1\nMinutes=1\nSeconds=1\n", Reading{1, 1, 1, 0}},
+        ReadCase{"decimals_round_half_even", "[Auto Cycle Time]\nHours=2.5\nMinutes=3.5\nSeconds=0.4\n", Reading{2, 4, 0, 0}},
+        ReadCase{"empty_file", "", P{P::Missing, "Hours", ""}},
+        ReadCase{"other_section_only", "[Other]\nHours=1\nMinutes=1\nSeconds=1\n", P{P::Missing, "Hours", ""}},
+        ReadCase{"missing_seconds", "[Auto Cycle Time]\nHours=1\nMinutes=1\n", P{P::Missing, "Seconds", ""}},
+        ReadCase{"keys_after_the_section", "[Auto Cycle Time]\nHours=1\n[X]\nMinutes=1\nSeconds=1\n", P{P::Missing, "Minutes", ""}},
+        ReadCase{"letters", "[Auto Cycle Time]\nHours=1\nMinutes=ten\nSeconds=1\n", P{P::NotNumeric, "Minutes", "ten"}},
+        ReadCase{"empty_value", "[Auto Cycle Time]\nHours=\nMinutes=1\nSeconds=1\n", P{P::NotNumeric, "Hours", ""}},
+        ReadCase{"negative", "[Auto Cycle Time]\nHours=-1\nMinutes=1\nSeconds=1\n", P{P::OutOfRange, "Hours", "-1"}},
+        ReadCase{"sixty_minutes", "[Auto Cycle Time]\nHours=1\nMinutes=60\nSeconds=1\n", P{P::OutOfRange, "Minutes", "60"}},
+        ReadCase{"sixty_seconds", "[Auto Cycle Time]\nHours=1\nMinutes=1\nSeconds=60\n", P{P::OutOfRange, "Seconds", "60"}},
+        ReadCase{"ten_tenths", "[Auto Cycle Time]\nHours=1\nMinutes=1\nSeconds=1\nTenths=10\n", P{P::OutOfRange, "Tenths", "10"}},
+        ReadCase{"hours_beyond_16_bits", "[Auto Cycle Time]\nHours=40000\nMinutes=1\nSeconds=1\n", P{P::OutOfRange, "Hours", "40000"}},
+        ReadCase{"huge", "[Auto Cycle Time]\nHours=1e400\nMinutes=1\nSeconds=1\n", P{P::NotNumeric, "Hours", "1e400"}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace
