@@ -135,6 +135,8 @@ frmVelto::frmVelto(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
+    // The desktop session may end without closing the window first.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveReading(); });
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());

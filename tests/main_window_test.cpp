@@ -1,4 +1,5 @@
 #include "gui_helpers.h"
+#include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
@@ -7,8 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace testing_gui;
 
@@ -347,6 +352,123 @@ private slots:
                 QCOMPARE(w->state.Auto_On, !rejected);
             QVERIFY(!QApplication::activeModalWidget());
         }
+    }
+
+    void keptReadingIsLoadedAndSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        const auto kept = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        };
+        const auto fileWith = [](int h, int m, int s, int t) {
+            return QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
+                .arg(h).arg(m).arg(s).arg(t);
+        };
+        QVERIFY(ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
+
+        delete w;
+        w = new frmVelto;
+        w->Timer1->stop();
+        w->keepReadingIn(std::make_unique<ReadingStore>(path));
+        w->show();
+        QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
+        QVERIFY(!w->state.Auto_On);
+
+        realClick(w->Command2);
+        tick(5);
+        QCOMPARE(kept(), fileWith(1, 2, 59, 4));   // nothing yet
+        tick();
+        QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
+        QCOMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
+        tick(3);
+        realClick(w->Command3);
+        QCOMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
+
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        tick();
+        QCOMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
+
+        w->state.Auto_On = true;
+        tick(7);
+        w->close();
+        QCOMPARE(kept(), fileWith(0, 0, 0, 7));    // at Exit
+    }
+
+    void aBadKeptFileIsReportedAndLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        const QByteArray bad = "[Auto Cycle Time]\nHours= 3\nMinutes= 61\nSeconds= 0\n";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bad);
+        }
+        delete w;
+        w = new frmVelto;
+        w->Timer1->stop();
+        w->keepReadingIn(std::make_unique<ReadingStore>(path));
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w->show();
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
+        QVERIFY(!w->state.Auto_On);
+        w->state.Auto_On = true;
+        tick(3);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bad);
+    }
+
+    void aFailedSaveIsReportedOnceAndCountingGoesOn()
+    {
+        delete w;
+        w = new frmVelto;
+        w->Timer1->stop();
+        w->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(4);
+        realClick(w->Command3);
+        settle();
+        const auto boxes = [&] {
+            const auto found = w->findChildren<QMessageBox*>();
+            return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
+        };
+        QCOMPARE(boxes(), 1);
+        QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
+        QVERIFY(!w->findChild<QMessageBox*>()->isModal());
+        realClick(w->Command2);
+        tick(600);
+        realClick(w->Command3);
+        settle();
+        QCOMPARE(boxes(), 1);
+        QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
+    }
+
+    void withoutTheOptionNothingIsWritten()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString path = ReadingStore::defaultPath();
+        QFile::remove(path);
+        realClick(w->Command2);
+        tick(600);
+        realClick(w->Command3);
+        w->close();
+        settle();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void exitAndCloseBox_data()

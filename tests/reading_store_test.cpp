@@ -1,0 +1,193 @@
+#include "main_window/CommandLine.h"
+#include "main_window/ReadingStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+class Store : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Velto.ini"));
+};
+
+TEST_F(Store, NoFileMeansZeroAndWritesNothing)
+{
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
+{
+    const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
+    ReadingStore store(nested);
+    EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+    EXPECT_EQ(contents(nested), "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n");
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Tenths, 6);
+}
+
+TEST_F(Store, SaveKeepsTheRestOfTheFile)
+{
+    put(path, "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 1\n");
+    EXPECT_EQ(ReadingStore(path).save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path),
+              "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray text;
+    const char* says;
+};
+
+class BadFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, AreNamedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path, GetParam().text);
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    const QString message = std::get<QString>(loaded);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("starts at zero")));
+    EXPECT_EQ(contents(path), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadFiles,
+    testing::Values(
+        BadFile{"empty", "", "\"Hours\" is missing from the section [Auto Cycle Time]"},
+        BadFile{"no_seconds", "[Auto Cycle Time]\nHours= 1\nMinutes= 1\n", "\"Seconds\" is missing"},
+        BadFile{"letters", "[Auto Cycle Time]\nHours= x1\nMinutes= 1\nSeconds= 1\n", "\"Hours\" holds \"x1\", which is not a number"},
+        BadFile{"minutes_75", "[Auto Cycle Time]\nHours= 1\nMinutes= 75\nSeconds= 1\n", "\"Minutes\" holds \"75\", outside 0 to 59"},
+        BadFile{"tenths_12", "[Auto Cycle Time]\nHours= 1\nMinutes= 5\nSeconds= 1\nTenths= 12\n", "\"Tenths\" holds \"12\", outside 0 to 9"},
+        BadFile{"hours_negative", "[Auto Cycle Time]\nHours= -4\nMinutes= 5\nSeconds= 1\n", "\"Hours\" holds \"-4\", outside 0 to 32767"},
+        BadFile{"binary", QByteArray("\x00\xff\xfe[Auto", 7), "\"Hours\" is missing"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, AFolderInThePlaceOfTheFile)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("is a folder")));
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// Run as another user where the tests run as root, who may read anything.
+TEST_F(Store, AFileThatMayNotBeRead)
+{
+    put(path, "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        const auto loaded = ReadingStore(path).load();
+        const bool refused = std::holds_alternative<QString>(loaded)
+            && std::get<QString>(loaded).contains(QStringLiteral("cannot be read"));
+        const bool saveRefused = !ReadingStore(path).save({2, 0, 0, 0}).isEmpty();
+        _exit(refused && saveRefused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
+}
+
+TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
+{
+    const QByteArray old = "[Auto Cycle Time]\nHours= 7\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
+    put(path, old);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ReadingStore store(path);
+        store.beforeCommit = [] { std::raise(SIGKILL); };
+        store.save({9, 9, 9, 9});
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(contents(path), old);
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 7);
+}
+
+TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
+{
+    const QString path = QStringLiteral("/proc/quorvel-timer-test/Velto.ini");
+    const QString failure = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure.toStdString();
+}
+
+std::variant<CommandLine::Options, int> parse(std::vector<std::string> words)
+{
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    return CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, KeepReadingTakesAnOptionalFile)
+{
+    const auto file = [](const std::variant<CommandLine::Options, int>& parsed) -> std::optional<QString> {
+        EXPECT_TRUE(std::holds_alternative<CommandLine::Options>(parsed));
+        return std::get<CommandLine::Options>(parsed).keepReading;
+    };
+    EXPECT_EQ(file(parse({"quorvel-timer"})), std::nullopt);
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading"})), ReadingStore::defaultPath());
+    EXPECT_TRUE(ReadingStore::defaultPath().endsWith(QStringLiteral("/Velto.ini")));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "-style", "fusion"})), ReadingStore::defaultPath());
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=/tmp/a.ini"})), QStringLiteral("/tmp/a.ini"));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "/tmp/b.ini"})), QStringLiteral("/tmp/b.ini"));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=rel.ini"})), QDir::current().absoluteFilePath(QStringLiteral("rel.ini")));
+    EXPECT_EQ(file(parse({"quorvel-timer", "-platform", "offscreen"})), std::nullopt);
+}
+
+TEST(CommandLine, AStrayArgumentEndsTheProgram)
+{
+    const auto parsed = parse({"quorvel-timer", "stray"});
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 1);
+}
+
+} // namespace
