@@ -1,5 +1,6 @@
 #include "main_window/frmVelto.h"
 
+#include "main_window/ReadingLabel.h"
 #include "main_window/ReadingStore.h"
 #include "platform/desktop.h"
 #include "reminder/frMessage.h"
@@ -98,11 +99,9 @@ frmVelto::frmVelto(QWidget* parent)
     yellow.setColor(QPalette::Window, paleYellow);
     Frame1->setPalette(yellow);
 
-    LblTimer = new QLabel(QStringLiteral("000000:00:00.0"), Frame1);
+    LblTimer = new ReadingLabel(QStringLiteral("000000:00:00.0"), Frame1);
     LblTimer->setObjectName(QStringLiteral("LblTimer"));
     LblTimer->setGeometry(24, 32, 249, 33);
-    LblTimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblTimer->setAutoFillBackground(true);
     LblTimer->setPalette(yellow);
     LblTimer->setFont(platform::fitted(platform::dialogFont(24, true), readingSamples(),
                                        LblTimer->width(), LblTimer->height()));

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class ReadingLabel;
 
 // The main window: the reading, the reminder settings and the commands.
 class frmVelto : public QWidget {
@@ -41,7 +42,7 @@ public:
     QPushButton* Command3;   // Pause
     QLineEdit* Text2;        // reminder message
     QGroupBox* Frame1;
-    QLabel* LblTimer;
+    ReadingLabel* LblTimer;
     QPushButton* Command1;   // Reset
     QPushButton* Command4;   // Exit
     QTimer* Timer1;

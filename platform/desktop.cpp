@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
+#include <QImage>
+#include <QPixmap>
 
 #include <cstring>
 
@@ -61,8 +63,8 @@ QIcon appIcon()
         registerIcons();
         QIcon builtIn;
         for (const char* size : {"16", "32", "48"})
-            builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
-        return QIcon::fromTheme(QStringLiteral(QUORVEL_APP_ID), builtIn);
+            builtIn.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG")));
+        return builtIn;
     }();
     return icon;
 }

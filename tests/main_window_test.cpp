@@ -1,4 +1,5 @@
 #include "gui_helpers.h"
+#include "main_window/ReadingLabel.h"
 #include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
@@ -129,6 +130,8 @@ private slots:
             shown = e->text();
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             shown = g->title();
+        else if (auto* r = qobject_cast<ReadingLabel*>(c))
+            shown = r->text();
         QCOMPARE(shown, text);
         QCOMPARE(c->font().bold(), bold);
         QVERIFY(c->font().pointSizeF() <= maxPoints);
@@ -147,6 +150,30 @@ private slots:
             QVERIFY(m.horizontalAdvance(text) <= w->LblTimer->width());
             QVERIFY(m.ascent() + m.tightBoundingRect(text).bottom() <= w->LblTimer->height());
         }
+    }
+
+    // What partial repaints leave on screen is what a full paint draws.
+    void readingRepaintsMatchAFullPaint()
+    {
+        static_cast<meter::Reading&>(w->state) = {0, 9, 58, 7};
+        w->state.Auto_On = true;
+        const auto onScreen = [&] {
+            QApplication::processEvents();
+            const QPoint at = w->LblTimer->mapTo(w, QPoint(0, 0));
+            return w->screen()->grabWindow(w->winId(), at.x(), at.y(), w->LblTimer->width(), w->LblTimer->height())
+                .toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (int i = 0; i < 25; ++i) {
+            tick();
+            if (i == 20) {
+                w->state.Reset = true;
+            }
+            const QImage shown = onScreen();
+            const QImage full = w->LblTimer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), full.size());
+            QVERIFY2(shown == full, qPrintable(reading()));
+        }
+        QCOMPARE(reading(), QStringLiteral("000000:00:00.3"));
     }
 
     void colours()
@@ -297,6 +324,47 @@ private slots:
             QCOMPARE(w->Text1->text(), text);
             QCOMPARE(QApplication::focusWidget(), w->Text2);
         }
+    }
+
+    // Typed while counting, before the box is left: the tick meets them first.
+    void badIntervalTextsWhileCounting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("nan") << "nan" << false;
+        QTest::newRow("inf") << "inf" << false;
+        QTest::newRow("1e400") << "1e400" << false;
+        QTest::newRow("-0") << "-0" << true;
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("0.4") << "0.4" << true;
+        QTest::newRow("40000") << "40000" << true;
+        QTest::newRow("non-ASCII digit five") << QString::fromUtf8("\u0665") << false;
+        QTest::newRow("control characters") << QString::fromUtf8("5\u0008\u001b") << false;
+        QTest::newRow("50000 digits") << QString(50000, QLatin1Char('5')) << false;
+        QTest::newRow("50000 letters") << QString(50000, QLatin1Char('x')) << false;
+    }
+
+    void badIntervalTextsWhileCounting()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, counts);
+        int beeps = 0;
+        w->setBeep([&] { ++beeps; });
+        static_cast<meter::Reading&>(w->state) = {0, 4, 59, 9};
+        w->state.Auto_On = true;
+        w->Text1->setFocus();
+        w->Text1->selectAll();
+        const bool typeable = text.size() < 20
+            && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+        if (typeable)
+            QTest::keyClicks(w->Text1, text);
+        else
+            w->Text1->setText(text);
+        tick(20);
+        QCOMPARE(beeps, 0);
+        QVERIFY(!frMessage::instance());
+        QCOMPARE(QString::fromStdString(meter::readingText(w->state)),
+                 counts ? QStringLiteral("000000:05:01.9") : QStringLiteral("000000:04:59.9"));
     }
 
     void decimalSeparatorFollowsTheLocale()

@@ -23,6 +23,8 @@ struct TextCase {
     std::string text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+
 class ReadingText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadingText, IsZeroFilledAndFourteenLong)
@@ -42,6 +44,8 @@ struct CarryCase {
     Reading before;
     std::string after;
 };
+
+void PrintTo(const CarryCase& c, std::ostream* os) { *os << c.after; }
 
 class Carry : public testing::TestWithParam<CarryCase> {};
 
@@ -186,6 +190,8 @@ std::vector<int> everyMultiple(int n)
         result.push_back(m);
     return result;
 }
+
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << '"' << c.interval << '"'; }
 
 class Schedule : public testing::TestWithParam<ScheduleCase> {};
 

@@ -15,6 +15,8 @@ struct DoubleCase {
     std::optional<double> value;
 };
 
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << '"' << c.text.substr(0, 20) << '"'; }
+
 class ToDouble : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(ToDouble, ParsesOrRejects)
@@ -63,6 +65,8 @@ struct RoundCase {
     double value;
     std::optional<std::int16_t> result;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value; }
 
 class RoundToInt16 : public testing::TestWithParam<RoundCase> {};
 

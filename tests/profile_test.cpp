@@ -39,6 +39,8 @@ struct RewriteCase {
     std::string after;
 };
 
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name; }
+
 class Rewrite : public testing::TestWithParam<RewriteCase> {};
 
 TEST_P(Rewrite, KeepsEverythingElse)
@@ -76,6 +78,8 @@ struct ReadCase {
     std::string text;
     std::variant<Reading, profile::Problem> expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class Read : public testing::TestWithParam<ReadCase> {};
 

@@ -66,6 +66,8 @@ struct BadFile {
     const char* says;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, AreNamedAndLeftAlone)

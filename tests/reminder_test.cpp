@@ -1,4 +1,5 @@
 #include "gui_helpers.h"
+#include "main_window/ReadingLabel.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
@@ -141,6 +142,35 @@ private slots:
         remindAt({0, 7, 0, 0});
         QVERIFY(!frMessage::instance());
         QCOMPARE(beeps, 0);
+    }
+
+    // Many reminders and resets leave nothing behind; the sanitizer build
+    // reports any leak at exit.
+    void soak()
+    {
+        const auto widgets = QApplication::allWidgets().size();
+        for (int i = 0; i < 3000; ++i) {
+            remindAt({static_cast<std::int16_t>(i % 100), static_cast<std::int16_t>(5 * (1 + i % 11)), 0, 0});
+            QVERIFY(frMessage::instance());
+            if (i % 2)
+                frMessage::instance()->Command1->click();
+            else
+                frMessage::instance()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!frMessage::instance());
+            if (i % 10 == 0) {
+                w->state.Reset = true;
+                w->Timer1_Timer();
+                QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.0"));
+            }
+        }
+        for (int i = 0; i < 200; ++i) {
+            auto seen = answerNextBox(press(i % 2 ? QMessageBox::Ok : QMessageBox::Cancel));
+            w->Command1->click();
+            QVERIFY(seen->shown);
+        }
+        QCOMPARE(beeps, 3000);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
     }
 
     // The program ends with its last window: closing the main window while

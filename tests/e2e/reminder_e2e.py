@@ -3,10 +3,12 @@
 Usage: reminder_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)
 """
 
+import atexit
 import os
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -14,6 +16,14 @@ from xsession import XSession, wait_for  # noqa: E402
 from a11y import accessible_names, start_accessibility_bus  # noqa: E402
 
 MESSAGE = "Stand up and stretch"
+
+
+def show_log(log):
+    """What the program printed, for the reader of a failed run."""
+    log.seek(0)
+    text = log.read()
+    if text.strip():
+        print("--- the program's messages ---\n" + text, flush=True)
 
 
 def main(program, bell_listener):
@@ -42,7 +52,9 @@ def main(program, bell_listener):
 
         start_accessibility_bus(x)
         env = dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        app = x.spawn([program], env=env)
+        app_log = tempfile.TemporaryFile(mode="w+")
+        app = x.spawn([program], env=env, stderr=app_log)
+        atexit.register(show_log, app_log)
         main = x.wait_window("^Quorvel Timer - ", 20)
         geometry = x.run(["xdotool", "getwindowgeometry", str(main)])
         check("Geometry: 312x243" in geometry, "main window is 312x243")
