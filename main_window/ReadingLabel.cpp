@@ -32,7 +32,8 @@ QAccessibleInterface* accessibleReading(const QString& className, QObject* objec
 
 } // namespace
 
-ReadingLabel::ReadingLabel(const QString& text, QWidget* parent) : QWidget(parent), shown(text)
+ReadingLabel::ReadingLabel(const QString& text, QWidget* parent)
+    : QWidget(parent), shown(text), metrics(font())
 {
     static const bool registered = [] {
         QAccessible::installFactory(accessibleReading);
@@ -52,9 +53,8 @@ void ReadingLabel::setText(const QString& text)
     while (first < text.size() && first < shown.size() && text[first] == shown[first])
         ++first;
     shown = text;
-    const qreal from = first < starts.size() ? starts[first] : starts.isEmpty() ? 0 : starts.last();
-    layOut();
-    update(QRect(static_cast<int>(std::floor(from)), 0, width(), height()));
+    layOut(first);
+    update(QRect(static_cast<int>(std::floor(starts[first])), 0, width(), height()));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -63,17 +63,16 @@ void ReadingLabel::setText(const QString& text)
 
 QSize ReadingLabel::sizeHint() const
 {
-    const QFontMetricsF m(font());
-    return QSize(static_cast<int>(std::ceil(starts.isEmpty() ? 0 : starts.last())),
-                 static_cast<int>(std::ceil(m.height())));
+    return QSize(static_cast<int>(std::ceil(starts.last())), static_cast<int>(std::ceil(metrics.height())));
 }
 
-void ReadingLabel::layOut()
+void ReadingLabel::layOut(qsizetype first)
 {
-    const QFontMetricsF m(font());
-    starts.clear();
-    for (qsizetype i = 0; i <= shown.size(); ++i)
-        starts.append(m.horizontalAdvance(shown.left(i)));
+    // Character by character, as they are drawn.
+    starts.resize(shown.size() + 1);
+    starts[0] = 0;
+    for (qsizetype i = std::max<qsizetype>(first, 0); i < shown.size(); ++i)
+        starts[i + 1] = starts[i] + metrics.horizontalAdvance(shown[i]);
 }
 
 void ReadingLabel::paintEvent(QPaintEvent* event)
@@ -81,18 +80,27 @@ void ReadingLabel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), palette().color(backgroundRole()));
     p.setPen(palette().color(foregroundRole()));
-    const qreal baseline = QFontMetricsF(font()).ascent();
     const qreal left = event->rect().left();
     // Each character at its place in the whole line, so that a partial
     // repaint matches a full one.
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        if (starts[i + 1] >= left)
-            p.drawText(QPointF(starts[i], baseline), QString(shown[i]));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (starts[i + 1] < left)
+            continue;
+        auto glyph = glyphs.find(shown[i]);
+        if (glyph == glyphs.end()) {
+            glyph = glyphs.insert(shown[i], QStaticText(QString(shown[i])));
+            glyph->setTextFormat(Qt::PlainText);
+            glyph->prepare(QTransform(), font());
+        }
+        p.drawStaticText(QPointF(starts[i], 0), *glyph);
+    }
 }
 
 void ReadingLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        metrics = QFontMetricsF(font());
+        glyphs.clear();
         layOut();
         updateGeometry();
         update();

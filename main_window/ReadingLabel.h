@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -23,9 +26,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Where each character starts, and where the last one ends.
-    void layOut();
+    // Where each character from `first` on starts, and where the last ends.
+    void layOut(qsizetype first = 0);
 
     QString shown;
+    QFontMetricsF metrics;
     QList<qreal> starts;
+    QHash<QChar, QStaticText> glyphs;   // each character laid out once
 };

@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
 
 #ifndef QUORVEL_MAKER_URL
@@ -53,6 +56,29 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, QRect
     t->setGeometry(geometry);
     return t;
 }
+
+// The frame around the reading, drawn as a plain rounded outline: the
+// style's own frame is a picture whose loading would bring in every image
+// format plugin at start-up.
+class FrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(option->palette.color(QPalette::Dark));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
+};
 
 // The widest texts the reading can show.
 QStringList readingSamples()
@@ -95,6 +121,9 @@ frmVelto::frmVelto(QWidget* parent)
     Frame1->setGeometry(8, 104, 297, 73);
     Frame1->setFont(platform::fitted(large, {Frame1->title()}, Frame1->width() - 16, 24));
     Frame1->setAutoFillBackground(true);
+    auto* frameStyle = new FrameStyle;
+    frameStyle->setParent(Frame1);
+    Frame1->setStyle(frameStyle);
     QPalette yellow = Frame1->palette();
     yellow.setColor(QPalette::Window, paleYellow);
     Frame1->setPalette(yellow);

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (const int* exitCode = std::get_if<int>(&options))
         return *exitCode;
 
-    platform::choosePlatform(argc, argv);
+    platform::prepareApplication(argc, argv);
     QApplication app(argc, argv);
     CommandLine::describeApplication();
     Module1::Main(std::get<CommandLine::Options>(options));

@@ -4,9 +4,10 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QWidget>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
+#include <QWidget>
 
 #include <cstring>
 
@@ -14,20 +15,18 @@
 #include <windows.h>
 #endif
 
-// Resources compiled into a static library are registered only on request.
-static void registerIcons()
-{
-    Q_INIT_RESOURCE(icons);
-}
-
 namespace platform {
 
 namespace {
 const char* const classicFamily = "MS Sans Serif";
 }
 
-void choosePlatform(int argc, char** argv)
+void prepareApplication(int argc, char** argv)
 {
+    // A window this small is cheaper to update over the X socket than
+    // through shared memory, which costs a round trip per update.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     for (int i = 1; i < argc; ++i)
@@ -60,10 +59,23 @@ void beep()
 QIcon appIcon()
 {
     static const QIcon icon = [] {
-        registerIcons();
         QIcon builtIn;
-        for (const char* size : {"16", "32", "48"})
-            builtIn.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "PNG")));
+        for (const char* size : {"16", "32", "48"}) {
+            const QResource raw(QStringLiteral(":/icons/%1.rgba").arg(QLatin1String(size)));
+            const QByteArray data = raw.uncompressedData();
+            const auto word = [&](int at) {
+                return static_cast<int>(static_cast<quint8>(data[at]) | static_cast<quint8>(data[at + 1]) << 8
+                                        | static_cast<quint8>(data[at + 2]) << 16 | static_cast<quint8>(data[at + 3]) << 24);
+            };
+            if (data.size() < 8)
+                continue;
+            const int width = word(0), height = word(4);
+            if (data.size() != 8 + qsizetype(width) * height * 4)
+                continue;
+            const QImage image(reinterpret_cast<const uchar*>(data.constData()) + 8, width, height, width * 4,
+                               QImage::Format_RGBA8888);
+            builtIn.addPixmap(QPixmap::fromImage(image.copy()));
+        }
         return builtIn;
     }();
     return icon;

@@ -9,10 +9,11 @@ class QWidget;
 
 namespace platform {
 
-// Before the application object exists: under Wayland, where compositors
-// ignore an application's always-on-top request, prefer XWayland when the
-// session offers it and the user has not chosen a platform.
-void choosePlatform(int argc, char** argv);
+// Before the application object exists: tunes the X11 connection, and under
+// Wayland, where compositors ignore an application's always-on-top request,
+// prefers XWayland when the session offers it and the user has not chosen a
+// platform.
+void prepareApplication(int argc, char** argv);
 
 // Keeps a window above all ordinary windows without moving or resizing it.
 // Call before the window is first shown.
@@ -23,7 +24,7 @@ bool topmostHonoured();
 
 void beep();
 
-// The program's icon: the desktop theme's, else the one built in.
+// The program's icon, built in.
 QIcon appIcon();
 
 // The classic dialog font, with metric-compatible stand-ins where it is absent.
