@@ -1,6 +1,9 @@
 #pragma once
 // Helpers for driving the windows in tests.
 
+#include "main_window/frmVelto.h"
+#include "reminder/frMessage.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
@@ -87,6 +90,28 @@ inline void settle()
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(20);
     }
+}
+
+// A main window whose ticks the test drives by hand, with a silent beep;
+// `beforeShow` runs between creating and showing it.
+inline frmVelto* openMainWindow(const std::function<void(frmVelto*)>& beforeShow = {})
+{
+    auto* w = new frmVelto;
+    w->setBeep([] {});
+    w->Timer1->stop();
+    if (beforeShow)
+        beforeShow(w);
+    w->show();
+    return w;
+}
+
+// Closes the reminder and the main window, if open, and lets them go.
+inline void closeWindows(frmVelto* w)
+{
+    if (frMessage::instance())
+        frMessage::instance()->close();
+    delete w;
+    settle();
 }
 
 } // namespace testing_gui

@@ -44,20 +44,11 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = new frmVelto;
-        w->setBeep([] {});
-        w->Timer1->stop();   // ticks are driven by hand
-        w->show();
+        w = openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
-    void cleanup()
-    {
-        if (frMessage::instance())
-            frMessage::instance()->close();
-        delete w;
-        settle();
-    }
+    void cleanup() { closeWindows(w); }
 
     void window()
     {
@@ -371,11 +362,8 @@ private slots:
     {
         delete w;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        w = new frmVelto;
+        w = openMainWindow();
         QLocale::setDefault(QLocale::c());
-        w->setBeep([] {});
-        w->Timer1->stop();
-        w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(!leaveIntervalBox(QStringLiteral("2,5")).shown);
         QVERIFY(leaveIntervalBox(QStringLiteral("2.5")).shown);
@@ -437,10 +425,7 @@ private slots:
         QVERIFY(ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
 
         delete w;
-        w = new frmVelto;
-        w->Timer1->stop();
-        w->keepReadingIn(std::make_unique<ReadingStore>(path));
-        w->show();
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
         QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
         QVERIFY(!w->state.Auto_On);
 
@@ -478,11 +463,8 @@ private slots:
             f.write(bad);
         }
         delete w;
-        w = new frmVelto;
-        w->Timer1->stop();
-        w->keepReadingIn(std::make_unique<ReadingStore>(path));
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        w->show();
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
         QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
@@ -500,10 +482,9 @@ private slots:
     void aFailedSaveIsReportedOnceAndCountingGoesOn()
     {
         delete w;
-        w = new frmVelto;
-        w->Timer1->stop();
-        w->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
-        w->show();
+        w = openMainWindow([](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
+        });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command2);
         tick(4);

@@ -31,23 +31,18 @@ private slots:
     void init()
     {
         beeps = 0;
-        w = new frmVelto;
+        w = openMainWindow();
         w->setBeep([this] {
             ++beeps;
             QVERIFY2(frMessage::instance() && frMessage::instance()->isVisible(),
                      "the beep follows the window");
         });
-        w->Timer1->stop();
-        w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup()
     {
-        if (frMessage::instance())
-            frMessage::instance()->close();
-        delete w;
-        settle();
+        closeWindows(w);
         QVERIFY(!frMessage::instance());
     }
 
