@@ -54,7 +54,9 @@ void ReadingLabel::setText(const QString& text)
         ++first;
     shown = text;
     layOut(first);
-    update(QRect(static_cast<int>(std::floor(starts[first])), 0, width(), height()));
+    // Painted at once: a posted update would cost the event loop a wake-up
+    // of its own on every tick.
+    repaint(QRect(static_cast<int>(std::floor(starts[first])), 0, width(), height()));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
