@@ -21,10 +21,8 @@ QString describe(const meter::profile::Problem& problem)
                                           static_cast<qsizetype>(meter::profile::section.size())));
     case meter::profile::Problem::NotNumeric:
         return QStringLiteral("the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
-    case meter::profile::Problem::OutOfRange: {
-        const int max = key == QLatin1String("Hours") ? 32767 : key == QLatin1String("Tenths") ? 9 : 59;
-        return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(max);
-    }
+    case meter::profile::Problem::OutOfRange:
+        return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
     }
     return {};
 }

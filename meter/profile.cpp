@@ -126,7 +126,7 @@ std::variant<Reading, Problem> read(std::string_view fileText)
             return Problem{Problem::NotNumeric, std::string(key.name), std::string(*value)};
         const auto counter = roundToInt16(static_cast<double>(static_cast<float>(*number)));
         if (!counter || *counter < 0 || *counter > key.max)
-            return Problem{Problem::OutOfRange, std::string(key.name), std::string(*value)};
+            return Problem{Problem::OutOfRange, std::string(key.name), std::string(*value), key.max};
         reading.*key.member = *counter;
     }
     return reading;

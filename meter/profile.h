@@ -27,6 +27,7 @@ struct Problem {
     Kind kind;
     std::string key;     // "Hours", "Minutes", "Seconds" or "Tenths"
     std::string value;   // as found, for NotNumeric and OutOfRange
+    int max = 0;         // the largest value the key may hold, for OutOfRange
 };
 
 std::variant<Reading, Problem> read(std::string_view fileText);
