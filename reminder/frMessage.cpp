@@ -5,8 +5,68 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
 
 QPointer<frMessage> frMessage::current;
+
+namespace {
+
+// The layout for a message that fits on one line; longer ones add lines
+// below, moving OK down with them.
+constexpr QSize oneLineSize(289, 91);
+constexpr QRect oneLineLabel(8, 16, 273, 17);
+constexpr QRect oneLineButton(96, 56, 81, 25);
+
+struct Wrapped {
+    QStringList lines;
+    bool cut = false;   // more lines were needed than were allowed
+};
+
+// The message in lines of at most `width` pixels, broken at word boundaries
+// or, for a word longer than a line, anywhere; at most `maxLines`, the last
+// one elided when the message needs more.
+Wrapped wrap(QString message, const QFont& font, int width, int maxLines)
+{
+    message.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    for (QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)})
+        message.replace(breakChar, QChar::LineSeparator);
+
+    QTextLayout layout(message, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    starts << static_cast<int>(message.size());
+
+    Wrapped result;
+    const qsizetype count = starts.size() - 1;
+    for (qsizetype i = 0; i < count && i < maxLines; ++i) {
+        QString line = message.mid(starts[i], starts[i + 1] - starts[i]);
+        line.remove(QChar::LineSeparator);
+        // A blank where the line was broken would pull the centred line aside.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        result.lines << line;
+    }
+    if (count > maxLines) {
+        result.cut = true;
+        QString rest = message.mid(starts[maxLines - 1]);
+        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+        result.lines.back() = QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+    }
+    if (result.lines.isEmpty())
+        result.lines << QString();
+    return result;
+}
+
+} // namespace
 
 frMessage::frMessage(const QString& message)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -18,27 +78,36 @@ frMessage::frMessage(const QString& message)
     setWindowTitle(QStringLiteral("Reminder"));
     setWindowIcon(platform::appIcon());
     setFont(platform::dialogFont());
-    resize(289, 91);
-    // The border stays sizable, but never so small that OK is cut off.
-    setMinimumSize(size());
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 16, 273, 17);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFocusPolicy(Qt::NoFocus);
+    // What the user typed is shown as typed, never interpreted as markup.
+    Label1->setTextFormat(Qt::PlainText);
 
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(96, 56, 81, 25);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     platform::makeTopmost(this);
-    Label1->setText(message);
-    // A message wider than the label stays readable in full as a tooltip.
-    if (Label1->fontMetrics().horizontalAdvance(message) > Label1->width()) {
-        Label1->setText(Label1->fontMetrics().elidedText(message, Qt::ElideRight, Label1->width()));
-        Label1->setToolTip(message);
-    }
+
+    // The window grows downwards for a message that needs more lines, up to
+    // half the screen's height.
+    const int lineSpacing = QFontMetrics(Label1->font()).lineSpacing();
+    const int screenHeight = screen() ? screen()->availableGeometry().height() : 768;
+    const int maxLines = std::max(1, 1 + (screenHeight / 2 - oneLineSize.height()) / lineSpacing);
+    const Wrapped shown = wrap(message, Label1->font(), oneLineLabel.width(), maxLines);
+    const int extra = static_cast<int>(shown.lines.size() - 1) * lineSpacing;
+
+    Label1->setText(shown.lines.join(QLatin1Char('\n')));
+    Label1->setGeometry(oneLineLabel.adjusted(0, 0, 0, extra));
+    Command1->setGeometry(oneLineButton.translated(0, extra));
+    resize(oneLineSize + QSize(0, extra));
+    // The border stays sizable, but never so small that OK is cut off.
+    setMinimumSize(size());
+
+    if (shown.cut)
+        Label1->setToolTip(QStringLiteral("<p>%1</p>").arg(message.toHtmlEscaped()));
     Label1->setAccessibleName(message);
 }
 
@@ -47,6 +116,10 @@ frMessage* frMessage::Show(const QString& message)
     const bool created = !current;
     if (created)
         current = new frMessage(message);
+    // The window manager may let the user minimise it; a due reminder
+    // brings it back.
+    if (current->isMinimized())
+        current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
     current->show();
     current->raise();
 
@@ -59,6 +132,7 @@ frMessage* frMessage::Show(const QString& message)
                            "windows. To keep it on top, start the program in an X11 or XWayland "
                            "session (for example with QT_QPA_PLATFORM=xcb)."),
             QMessageBox::Ok, current);
+        note->setFont(current->font());
         note->setAttribute(Qt::WA_DeleteOnClose);
         note->setWindowModality(Qt::NonModal);
         note->show();

@@ -9,7 +9,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_gui;
 
@@ -117,15 +127,112 @@ private slots:
         QCOMPARE(frMessage::instance()->Label1->text(), QString());
     }
 
-    void longMessageIsElidedWithTheWholeTextAtHand()
+    // A message wider than the label wraps, and the window grows downwards
+    // to show it, up to half the screen's height.
+    void longMessagesWrap_data()
     {
-        const QString message = QStringLiteral("Back up the project folder, then mail the report to everyone on the list");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "Remember to Save" << 1 << false;
+        QTest::newRow("two lines") << "Stand up, stretch and drink a glass of water before the next call" << 2 << false;
+        QTest::newRow("a word longer than a line")
+            << "See https://intranet.example/handbook/chapters/backups/how-to-restore-everything-from-tape" << 2 << false;
+        QTest::newRow("line breaks") << "Save\nthen back up" << 2 << false;
+        QTest::newRow("beyond half the screen") << QStringLiteral("Save the work now. ").repeated(100) << -1 << true;
+    }
+
+    void longMessagesWrap()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
         w->Text2->setText(message);
         remindAt({0, 5, 0, 0});
-        QLabel* label = frMessage::instance()->Label1;
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QCOMPARE(label->toolTip(), message);
+        frMessage* r = frMessage::instance();
+        QLabel* label = r->Label1;
+        const QStringList shown = label->text().split(QLatin1Char('\n'));
+        if (lines > 0)
+            QCOMPARE(shown.size(), lines);
+        for (const QString& line : shown)
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(), qPrintable(line));
+
+        const int extra = static_cast<int>(shown.size() - 1) * label->fontMetrics().lineSpacing();
+        QCOMPARE(r->size(), QSize(289, 91 + extra));
+        QCOMPARE(label->geometry(), QRect(8, 16, 273, 17 + extra));
+        QCOMPARE(r->Command1->geometry(), QRect(96, 56 + extra, 81, 25));
+        QVERIFY(r->height() <= r->screen()->availableGeometry().height() / 2);
+        // Every line is drawn inside the label.
+        QVERIFY(shown.size() * label->fontMetrics().lineSpacing() <= label->height());
         QCOMPARE(label->accessibleName(), message);
+
+        const QString joined = QString(shown.join(QString())).remove(QLatin1Char(' '));
+        if (cut) {
+            QVERIFY(shown.size() > 2);
+            QVERIFY(shown.back().endsWith(QChar(0x2026)));
+            QVERIFY(label->toolTip().contains(QStringLiteral("Save the work now.")));
+        } else {
+            QCOMPARE(joined, QString(message).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
+            QVERIFY(label->toolTip().isEmpty());
+        }
+    }
+
+    // The message is shown as typed: markup is not interpreted, and no
+    // image it names is opened.
+    void markupIsShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("markup") << "Copy <p> to <b>folder</b> &amp; go";
+        QTest::newRow("an image that is a pipe") << "<img src=\"%1\">";
+    }
+
+    void markupIsShownAsTyped()
+    {
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("p")));
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QString::fromLocal8Bit(fifo));
+        // Anything that opens the pipe to read it waits for a writer: the
+        // watcher finds such a reader, lets it go and tells.
+        std::atomic<bool> done{false}, opened{false};
+        std::thread watcher([&] {
+            while (!done) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    opened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        w->Text2->setText(message);
+        remindAt({0, 5, 0, 0});
+        frMessage* r = frMessage::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        r->grab();
+        done = true;
+        watcher.join();
+        QVERIFY2(!opened, "the image was loaded");
+        QCOMPARE(r->Label1->text().split(QLatin1Char('\n')).size(), 1);
+        QCOMPARE(r->Label1->text(), message);
+        // Drawn as plain text, it is as wide as its characters.
+        QVERIFY(qAbs(r->Label1->sizeHint().width() - r->Label1->fontMetrics().horizontalAdvance(message)) <= 1);
+    }
+
+    // A minimised reminder comes back at the next due reminder.
+    void aMinimisedReminderIsRestored()
+    {
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        r->showMinimized();
+        QVERIFY(r->isMinimized());
+        remindAt({0, 10, 0, 0});
+        QCOMPARE(frMessage::instance(), r.data());
+        QVERIFY(!r->isMinimized());
+        QVERIFY(r->isVisible());
+        QCOMPARE(beeps, 2);
     }
 
     void noReminderWhileStoppedOrAtOtherReadings()
