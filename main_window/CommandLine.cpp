@@ -23,20 +23,44 @@ namespace CommandLine {
 
 namespace {
 
+struct QtOption {
+    const char* name;
+    const char* value;   // nullptr for a switch
+    const char* description;
+};
+
 // Options that QApplication itself takes; accepted here so that they reach it.
-void addQtOptions(QCommandLineParser& parser)
+constexpr QtOption qtOptions[] = {
+    {"platform", "name[:options]", "The platform plugin to use: xcb, wayland, offscreen, ..."},
+    {"platformpluginpath", "path", "Where to look for platform plugins."},
+    {"platformtheme", "theme", "The platform theme to use."},
+    {"plugin", "plugin", "Loads an additional plugin."},
+    {"qwindowgeometry", "geometry", "The main window's geometry, as WIDTHxHEIGHT+X+Y."},
+    {"qwindowicon", "icon", "The windows' icon."},
+    {"qwindowtitle", "title", "The main window's title."},
+    {"session", "session", "Restores the given desktop session."},
+    {"style", "style", "The widget style: Fusion, Windows, ..."},
+    {"stylesheet", "file", "A style sheet for every window."},
+    {"display", "display", "The X display to use (X11)."},
+    {"geometry", "geometry", "The same as -qwindowgeometry (X11)."},
+    {"name", "name", "The application name for the window manager (X11)."},
+    {"title", "title", "The same as -qwindowtitle (X11)."},
+    {"visual", "visual", "Forces a TrueColor visual (X11)."},
+    {"reverse", nullptr, "Lays the windows out from right to left."},
+    {"widgetcount", nullptr, "Prints how many widgets were left at exit."},
+    {"nograb", nullptr, "Never grabs the mouse or the keyboard."},
+    {"dograb", nullptr, "Grabs the mouse and the keyboard even under a debugger."},
+    {"sync", nullptr, "Talks to the X server synchronously (X11)."},
+};
+
+// Listed by --help-all only.
+void addQtOptions(QCommandLineParser& parser, bool listed)
 {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style",
-                             "stylesheet", "display", "geometry", "name", "title", "visual",
-                             "qmljsdebugger"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    for (const QtOption& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description),
+                                  qt.value ? QString::fromLatin1(qt.value) : QString());
+        if (!listed)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
@@ -73,18 +97,36 @@ std::variant<Options, int> parse(int argc, char** argv)
                        "FILE may be left out; it is then %1.").arg(defaultFile),
         QStringLiteral("FILE"));
     parser.addOption(keepReading);
-    addQtOptions(parser);
+    const QStringList given = QCoreApplication::arguments();
+    const bool helpAll = given.contains(QLatin1String("--help-all")) || given.contains(QLatin1String("-help-all"));
+    addQtOptions(parser, helpAll);
 
     // The file is optional: --keep-reading with no file after it stands for
     // the default one.
-    QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = given;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const bool last = i + 1 == arguments.size();
         if ((arguments[i] == QLatin1String("--keep-reading") || arguments[i] == QLatin1String("-keep-reading"))
             && (last || arguments[i + 1].startsWith(QLatin1Char('-'))))
             arguments[i] += QLatin1Char('=');
     }
-    parser.process(arguments);   // answers --help and --version, and rejects unknown options
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || helpAll) {
+        // The file after --keep-reading may be left out.
+        const QString help = parser.helpText().replace(QLatin1String("--keep-reading <FILE>"),
+                                                       QLatin1String("--keep-reading[=FILE]"));
+        std::fputs(qPrintable(help), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
 
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'. See --help.\n",

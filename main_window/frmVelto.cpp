@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -165,6 +166,8 @@ frmVelto::frmVelto(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
+    for (QPushButton* b : {Command2, Command3, Command1, Command4})
+        b->installEventFilter(this);
     // The desktop session may end without closing the window first.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveReading(); });
 
@@ -200,6 +203,7 @@ void frmVelto::saveReading(bool waitForTheUser)
                                 failure + QStringLiteral("\n\nThe meter keeps counting. This is "
                                                          "reported only once."),
                                 QMessageBox::Ok, this);
+    box->setFont(font());
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (waitForTheUser) {
         box->exec();
@@ -218,6 +222,7 @@ void frmVelto::showEvent(QShowEvent* event)
         const QString problem = std::exchange(loadProblem, QString());
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), problem,
                         QMessageBox::Ok, this);
+        box.setFont(font());
         box.setWindowModality(Qt::WindowModal);
         box.exec();
     }, Qt::QueuedConnection);
@@ -257,6 +262,7 @@ void frmVelto::Command1_Click()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("WARNING"),
                     QStringLiteral("This action will reset the Timer. Do you wish to continue?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setFont(font());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::WindowModal);
@@ -271,8 +277,11 @@ void frmVelto::Text1_LostFocus()
     const QString text = Text1->text();
     if (text.isEmpty())
         return;
+    // Accepted only where the tick, which rounds the interval, will remind:
+    // 59.5 is below 60 but rounds to 60, which no minute reaches.
     const auto value = meter::toDouble(text.toStdString(), numberFormat);
-    if (value && *value >= 1 && *value < 60)
+    const auto rounded = value ? meter::roundToInt16(*value) : std::nullopt;
+    if (value && *value >= 1 && *value < 60 && rounded && *rounded >= 1 && *rounded <= 59)
         return;
     if (intervalMessagePending)
         return;
@@ -295,6 +304,7 @@ void frmVelto::showIntervalMessage()
                     QStringLiteral("Interval must be an integer between 1 and 59 mins.  "
                                    "Please Reenter a value."),
                     QMessageBox::Ok, this);
+    box.setFont(font());
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     Text1->clear();
@@ -321,6 +331,19 @@ bool frmVelto::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
                 && reason != Qt::MenuBarFocusReason)
                 Text1_LostFocus();
+        }
+        break;
+    case QEvent::KeyPress:
+        // Return and Enter press the focused button, as Space does, though
+        // none of them is a default button.
+        if (auto* b = qobject_cast<QPushButton*>(watched); b && b->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+                if (!key->isAutoRepeat())
+                    b->click();
+                return true;
+            }
         }
         break;
     case QEvent::MouseButtonPress:

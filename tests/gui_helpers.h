@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -26,7 +28,15 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QFont textFont;   // as the box's text is drawn
 };
+
+// Whether text in `font` is drawn in the face and at the size of `expected`.
+inline bool sameFace(const QFont& font, const QFont& expected)
+{
+    const QFontInfo a(font), b(expected);
+    return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold();
+}
 
 inline int& boxWaitGeneration()
 {
@@ -56,6 +66,8 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            seen->textFont = label->font();
         if (auto* d = box->defaultButton())
             seen->defaultButton = box->standardButton(d);
         answer(box);

@@ -187,6 +187,65 @@ private slots:
         }
     }
 
+    // Return and Enter press the focused button, as Space does; in a text
+    // box they press nothing.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        for (const char* button : {"Command2", "Command3", "Command1", "Command4"}) {
+            QTest::addRow("%s Return", button) << button << int(Qt::Key_Return) << false;
+            QTest::addRow("%s keypad Enter", button) << button << int(Qt::Key_Enter) << true;
+            QTest::addRow("%s Space", button) << button << int(Qt::Key_Space) << false;
+        }
+        for (const char* box : {"Text1", "Text2"}) {
+            QTest::addRow("%s Return", box) << box << int(Qt::Key_Return) << false;
+            QTest::addRow("%s keypad Enter", box) << box << int(Qt::Key_Enter) << true;
+        }
+    }
+
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        auto* target = w->findChild<QWidget*>(button);
+        QVERIFY(target);
+        const bool isBox = qobject_cast<QLineEdit*>(target) != nullptr;
+        const bool isStart = target == w->Command2, isReset = target == w->Command1, isExit = target == w->Command4;
+        // Pause shows itself by stopping a counting meter.
+        w->state.Auto_On = target == w->Command3;
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        auto seen = answerNextBox(press(QMessageBox::Cancel));
+        QTest::keyClick(w->windowHandle(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        settle();
+
+        QCOMPARE(seen->shown, isReset);
+        QCOMPARE(w.isNull(), isExit);
+        if (w) {
+            QCOMPARE(w->state.Auto_On, isStart);
+            if (isBox)
+                QCOMPARE(QApplication::focusWidget(), target);
+        }
+    }
+
+    void keysPressTheFocusedButtonOncePerPress()
+    {
+        w->Command1->setFocus();
+        int boxes = 0;
+        auto seen = answerNextBox([&](QMessageBox* box) {
+            ++boxes;
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(w->Command1, &repeat);
+        settle();
+        QVERIFY(!seen->shown);
+        QCOMPARE(boxes, 0);
+    }
+
     void startAndPause()
     {
         tick(5);
@@ -238,6 +297,7 @@ private slots:
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(seen->defaultButton, QMessageBox::Ok);
+        QVERIFY(sameFace(seen->textFont, w->font()));
         QCOMPARE(w->state.Reset, resets);
         QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));  // the counters wait for the tick
         QVERIFY(!w->Command1->isDown());
@@ -285,9 +345,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("rejected");
-        for (const char* ok : {"", "1", "59", "2.5", "59.5", " 5", "1e1"})
+        for (const char* ok : {"", "1", "59", "2.5", "1.4", "58.5", "59.49", " 5", "1e1"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << false;
-        for (const char* bad : {"0", "0.5", "-5", "60", "75", "abc", "5x", "inf", "nan", "1e400", "-0", "99999999999"})
+        // 59.5 to 59.99 are below 60 but round to 60, which never reminds.
+        for (const char* bad : {"0", "0.5", "0.6", "-5", "59.5", "59.99", "60", "75", "abc", "5x", "inf", "nan",
+                                "1e400", "-0", "99999999999"})
             QTest::newRow(bad) << QString::fromLatin1(bad) << true;
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0665") << true;
         QTest::newRow("control characters") << QString::fromUtf8("5\u0007") << true;
@@ -305,6 +367,7 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Quorvel Timer"));
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY(sameFace(box.textFont, w->font()));
             QCOMPARE(w->Text1->text(), QString());
             QCOMPARE(w->focusWidget(), w->Text1);  // back in the box to re-enter
             // Frozen until a new interval is typed.
@@ -470,6 +533,7 @@ private slots:
         QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
         QCOMPARE(seen->icon, QMessageBox::Warning);
+        QVERIFY(sameFace(seen->textFont, w->font()));
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
         QVERIFY(!w->state.Auto_On);
         w->state.Auto_On = true;
@@ -497,6 +561,8 @@ private slots:
         QCOMPARE(boxes(), 1);
         QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
+        QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
+                         w->font()));
         realClick(w->Command2);
         tick(600);
         realClick(w->Command3);

@@ -72,7 +72,8 @@ def main(program, bell_listener):
         x.click(main, 64 + 120, 64 + 12)   # the message box
         x.key("ctrl+a")
         x.type(MESSAGE)
-        x.click(main, 8 + 24, 8 + 12)      # Start
+        x.key("Tab")                       # to Start, which Return presses
+        x.key("Return")
         started = time.monotonic()
 
         other = x.spawn(["xlogo", "-geometry", "400x300+0+0"])
@@ -106,12 +107,29 @@ def main(program, bell_listener):
         if os.environ.get("E2E_SHOTS"):
             x.screenshot(os.path.join(os.environ["E2E_SHOTS"], "e2e-reminder.png"))
 
+        check(read_bells() == 1, f"exactly one bell ({len(bell_times)})")
+
+        # Minimised, it comes back at the next due reminder, a minute later.
+        x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
+        wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10, "the reminder to be minimised")
+        wait_for(lambda: read_bells() >= 2, 75, "the second reminder's bell", poll=0.2)
+        wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE"), 10,
+                 "the minimised reminder to come back")
+        check(x.windows("^Reminder$") == [reminder], "the same reminder is shown again")
+        time.sleep(0.5)
+        order = x.stacking()
+        check(logo in order and reminder in order and order.index(reminder) > order.index(logo),
+              "the reminder that came back is above the other windows")
+
         x.click(reminder, 96 + 40, 56 + 12)   # OK
         wait_for(lambda: not x.windows("^Reminder$"), 10, "the reminder to close")
-        check(read_bells() == 1, f"exactly one bell ({len(bell_times)})")
+        check(read_bells() == 2, f"one bell for each reminder ({len(bell_times)})")
         check(app.poll() is None, "the program runs on after OK")
 
-        x.click(main, 176 + 52, 185 + 24)   # Exit
+        # Exit from the keyboard: three Tabs from Start, then keypad Enter.
+        x.run(["xdotool", "windowactivate", "--sync", str(main)])
+        x.key("Tab", "Tab", "Tab")
+        x.key("KP_Enter")
         try:
             code = app.wait(10)
         except subprocess.TimeoutExpired:

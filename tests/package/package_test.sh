@@ -19,6 +19,8 @@ cli_checks() {   # cli_checks BINARY WHERE
   local bin=$1 where=$2
   check "$where: --version prints the version" bash -c "[ \"\$(env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --version)\" = 'Quorvel Timer $version' ]"
   check "$where: --help describes the options" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -q -- '--version'"
+  check "$where: --help shows the file as optional" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -qF -- '--keep-reading[=FILE]'"
+  check "$where: --help-all adds Qt's options" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help-all | grep -q -- '--platform <name' && ! env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -q -- '--platform'"
   local out rc
   out=$(headless "$bin" stray 2>&1); rc=$?
   check "$where: a stray argument is refused ($rc: $out)" test "$rc" -eq 1 -a -n "$(grep "Unexpected argument 'stray'" <<<"$out")"
