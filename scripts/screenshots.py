@@ -15,6 +15,10 @@ sys.path.insert(0, os.path.join(root, "tests", "e2e"))
 from xsession import XSession  # noqa: E402
 
 
+# Long enough to show how a reminder wraps.
+MESSAGE = "Stand up, stretch and drink a glass of water before the next call"
+
+
 def frame_shot(x, window, path):
     """The window with the window manager's frame around it."""
     subprocess.run(["import", "-frame", "-window", str(window), path], env=x.env, check=True)
@@ -26,6 +30,10 @@ def main(program):
         main_window = x.wait_window("^Quorvel Timer - ", 20)
         x.key("ctrl+a")
         x.type("1")
+        x.click(main_window, 64 + 120, 64 + 12)   # the message box
+        x.key("ctrl+a")
+        x.type(MESSAGE)
+        x.key("Home")
         x.click(main_window, 8 + 24, 8 + 12)   # Start
         time.sleep(12.35)
         frame_shot(x, main_window, os.path.join(root, "docs", "main-window.png"))
