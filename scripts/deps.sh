@@ -6,12 +6,12 @@ build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 run=("${build[@]}")
 # The end-to-end tests: a private X server and window manager, X tools, a
 # normal window to stack against, and the accessibility bus to read texts;
-# then what checks the install tree and builds the Debian package, and clang
-# with its runtimes for the fuzz target.
+# then what checks the install tree, the manual page and the Debian package,
+# and clang with its runtimes for the fuzz target.
 test=("${build[@]}" libgtest-dev libbenchmark-dev libx11-dev
       xvfb openbox xdotool x11-utils x11-apps
       python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
-      desktop-file-utils appstream dpkg-dev file
+      desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
       clang libclang-rt-14-dev)
 
 case "${1:-}" in
