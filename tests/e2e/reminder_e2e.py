@@ -96,9 +96,13 @@ def main(program, bell_listener):
         check(bool(no_buttons and no_menu), f"reminder asks for no control box (motif hints {motif})")
         wait_for(lambda: read_bells() >= 1, 5, "the bell")
 
+        # The logo goes below the main window first, so that seeing it above
+        # again shows the window manager has handled its activation.
+        x.run(["xdotool", "windowactivate", "--sync", str(main)])
+        wait_for(lambda: x.above(main, logo), 5, "the main window above the logo")
         x.run(["xdotool", "windowactivate", "--sync", str(logo)])
         x.run(["xdotool", "windowraise", str(logo)])
-        time.sleep(0.5)
+        wait_for(lambda: x.above(logo, main), 5, "the logo above the main window")
         order = x.stacking()
         check(logo in order and reminder in order and order.index(reminder) > order.index(logo),
               "reminder stays above a normal window activated after it")
