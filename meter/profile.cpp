@@ -98,7 +98,11 @@ std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector
 
 std::string valueText(std::int16_t value)
 {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    // Appending rather than `" " + std::to_string(...)`: GCC 12 at -O2 and up
+    // reports a bogus -Wrestrict overlap for the latter.
+    std::string text(value < 0 ? 0 : 1, ' ');
+    text += std::to_string(value);
+    return text;
 }
 
 } // namespace

@@ -1,23 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are not present yet. Usage: deps.sh run|test
+# Installs the Debian packages that are not present yet for one of the
+# scripts. Usage: deps.sh MODE
+#   run    scripts/run: build and start the program
+#   test   scripts/test (and CI): every build and every test
+#   bench  bench/run: the benchmarks
+#   shots  scripts/screenshots.py: the README's screenshots
+#   icons  scripts/icons.sh: the icon's PNGs and .ico from the SVG
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# A private X server with a window manager, and the X tools that drive it.
+session=(xvfb openbox xdotool x11-utils)
+# The accessibility bus, through which the scripts read the windows' texts.
+a11y=(python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon)
+# The test and benchmark programs (Google Test and Benchmark, raw X).
+suites=(libgtest-dev libbenchmark-dev libx11-dev)
+# ImageMagick, with the coder that reads SVG.
+imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
+
 run=("${build[@]}")
-# The end-to-end tests: a private X server and window manager, X tools, a
-# normal window to stack against, and the accessibility bus to read texts;
-# then what checks the install tree and builds the Debian package, and clang
-# with its runtimes for the fuzz target.
-test=("${build[@]}" libgtest-dev libbenchmark-dev libx11-dev
-      xvfb openbox xdotool x11-utils x11-apps
-      python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
-      desktop-file-utils appstream dpkg-dev file
+# Besides the suites: a normal window to stack against (xlogo), what checks
+# the install tree, the manual page and the Debian package, and clang with
+# its runtimes for the fuzz target.
+test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps
+      desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
       clang libclang-rt-14-dev)
+bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}")
+shots=("${build[@]}" "${session[@]}" python3 imagemagick)
+icons=("${imagemagick[@]}")
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
   test) wanted=("${test[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${bench[@]}") ;;
+  shots) wanted=("${shots[@]}") ;;
+  icons) wanted=("${icons[@]}") ;;
+  *) echo "usage: $0 run|test|bench|shots|icons" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -33,7 +51,8 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+  echo "These Debian packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+  echo "As root: apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Renders the icon's PNG sizes and the Windows .ico from the SVG (needs ImageMagick).
+# Renders the icon's PNG sizes and the Windows .ico from the SVG with ImageMagick.
 set -euo pipefail
-cd "$(dirname "$0")/../data/icons"
+cd "$(dirname "$0")"
+./deps.sh icons
+cd ../data/icons
 name=example.quorvel.Timer
 for s in 16 32 48; do
   convert -background none -density $((96 * s / 12)) "$name.svg" -resize "${s}x${s}" "PNG32:$name-$s.png"

@@ -44,4 +44,5 @@ def main(program):
 
 
 if __name__ == "__main__":
+    subprocess.run([os.path.join(root, "scripts", "deps.sh"), "shots"], check=True)
     main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "main_window", "quorvel-timer"))

@@ -97,9 +97,13 @@ def main(program, bell_listener):
         check(bool(no_buttons and no_menu), f"reminder asks for no control box (motif hints {motif})")
         wait_for(lambda: read_bells() >= 1, 5, "the bell")
 
+        # The logo goes below the main window first, so that seeing it above
+        # again shows the window manager has handled its activation.
+        x.run(["xdotool", "windowactivate", "--sync", str(main)])
+        wait_for(lambda: x.above(main, logo), 5, "the main window above the logo")
         x.run(["xdotool", "windowactivate", "--sync", str(logo)])
         x.run(["xdotool", "windowraise", str(logo)])
-        time.sleep(0.5)
+        wait_for(lambda: x.above(logo, main), 5, "the logo above the main window")
         order = x.stacking()
         check(logo in order and reminder in order and order.index(reminder) > order.index(logo),
               "reminder stays above a normal window activated after it")
@@ -116,10 +120,12 @@ def main(program, bell_listener):
         wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE"), 10,
                  "the minimised reminder to come back")
         check(x.windows("^Reminder$") == [reminder], "the same reminder is shown again")
-        time.sleep(0.5)
-        order = x.stacking()
-        check(logo in order and reminder in order and order.index(reminder) > order.index(logo),
-              "the reminder that came back is above the other windows")
+        try:
+            wait_for(lambda: x.above(reminder, logo), 5, "the reminder above the logo")
+            came_back_above = True
+        except AssertionError:
+            came_back_above = False
+        check(came_back_above, "the reminder that came back is above the other windows")
 
         x.click(reminder, 96 + 40, 56 + 12)   # OK
         wait_for(lambda: not x.windows("^Reminder$"), 10, "the reminder to close")

@@ -4,6 +4,10 @@ import os
 import subprocess
 import time
 
+# Every wait allows this many times its normal time: a sanitizer build runs
+# several times slower, and the test command runs suites side by side.
+TIMEOUT_SCALE = float(os.environ.get("E2E_TIMEOUT_SCALE", "1"))
+
 
 class XSession:
     """Xvfb on a free display number (chosen by the server itself) with openbox."""
@@ -69,6 +73,11 @@ class XSession:
         out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
         return [int(w, 16) for w in out.split("#", 1)[1].replace(",", " ").split()] if "#" in out else []
 
+    def above(self, upper, lower):
+        """Whether both windows are managed and `upper` is stacked above `lower`."""
+        order = self.stacking()
+        return upper in order and lower in order and order.index(upper) > order.index(lower)
+
     def click(self, window, x, y):
         self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1"])
 
@@ -83,7 +92,8 @@ class XSession:
 
 
 def wait_for(condition, timeout, what, poll=0.02):
-    deadline = time.monotonic() + timeout
+    """Polls `condition` until it holds, for `timeout` seconds (scaled)."""
+    deadline = time.monotonic() + timeout * TIMEOUT_SCALE
     while time.monotonic() < deadline:
         if condition():
             return

@@ -5,6 +5,7 @@
 set -uo pipefail
 build=$1
 version=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 id=example.quorvel.Timer
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,9 +31,10 @@ cli_checks() {   # cli_checks BINARY WHERE
 
 prefix=$work/prefix
 check "cmake --install into a prefix" cmake --install "$build" --prefix "$prefix"
+docs="share/man/man1/quorvel-timer.1.gz share/doc/quorvel-timer/copyright share/doc/quorvel-timer/changelog.gz"
 for f in bin/quorvel-timer share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/16x16/apps/$id.png \
-         share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/48x48/apps/$id.png; do
+         share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/48x48/apps/$id.png $docs; do
   check "installed $f" test -s "$prefix/$f"
 done
 check "icon sizes match their folders" bash -c "for s in 16 32 48; do [ \"\$(file -b '$prefix/share/icons/hicolor/'\$s'x'\$s'/apps/$id.png' | grep -o '[0-9]* x [0-9]*')\" = \"\$s x \$s\" ] || exit 1; done"
@@ -40,20 +42,54 @@ check "desktop entry is valid" desktop-file-validate "$prefix/share/applications
 check "metainfo is valid" appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 cli_checks "$prefix/bin/quorvel-timer" "install tree"
 
+# One licence throughout: the full text at the top, the metainfo and the
+# machine-readable copyright file.
+licence_is_gpl3() { head -n 2 "$source/LICENSE" | tr -s ' ' | grep -qx ' Version 3, 29 June 2007'; }
+check "LICENSE is the GNU GPL version 3" licence_is_gpl3
+check "metainfo names the licence" grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
+all_files_gpl() { grep -A2 -x 'Files: \*' "$1" | grep -qx 'License: GPL-3.0-or-later'; }
+check "copyright puts every file under the licence" all_files_gpl "$prefix/share/doc/quorvel-timer/copyright"
+changelog_version() { zcat "$1" | dpkg-parsechangelog -l - -S Version; }
+check "changelog's latest entry is version $version" test "$(changelog_version "$prefix/share/doc/quorvel-timer/changelog.gz")" = "$version"
+# No file name and a zero time in a gzip header: the same bytes from every build.
+gzip_header_plain() { test "$(od -An -tx1 -j3 -N5 "$1" | tr -d ' ')" = 0000000000; }
+for f in share/man/man1/quorvel-timer.1.gz share/doc/quorvel-timer/changelog.gz; do
+  check "$f is compressed reproducibly" gzip_header_plain "$prefix/$f"
+done
+man_page=$prefix/share/man/man1/quorvel-timer.1.gz
+no_output() { local out; out=$("$@" 2>&1 >/dev/null); echo "$out"; [ -z "$out" ]; }
+check "manual page renders without warnings" no_output env MANWIDTH=80 man --warnings -l "$man_page"
+check "manual page passes groff's checks" no_output bash -c "zcat '$man_page' | groff -man -ww -z -t"
+man_documents() {   # man_documents TEXT...: each appears in the rendered page
+  local text missing=0
+  text=$(MANWIDTH=200 man -l "$man_page" 2>/dev/null)
+  for t in "$@"; do grep -qF -- "$t" <<<"$text" || { echo "missing: $t"; missing=1; }; done
+  return $missing
+}
+check "manual page documents the options, the kept file, exit codes and environment" man_documents \
+  --keep-reading[=FILE] --help --help-all --version -platform '[Auto Cycle Time]' Hours Minutes Seconds Tenths \
+  Velto.ini 'EXIT STATUS' QT_QPA_PLATFORM
+
 check "cpack builds the Debian package" cpack --config "$build/CPackConfig.cmake" -B "$work/pkg"
 deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n 1)
 if [ -n "$deb" ]; then
   dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
   for f in ./usr/bin/quorvel-timer ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-           ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
+           ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+           $(printf ' ./usr/%s' $docs); do
     check "package holds $f" grep -qx -- "$f" "$work/contents"
   done
+  # Debian's own checker: any error or warning fails.
+  lintian_clean() { lintian "$1" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian"; ! grep -qE '^[EW]: ' "$work/lintian"; }
+  check "lintian finds no errors or warnings" lintian_clean "$deb"
   depends=$(dpkg-deb -f "$deb" Depends)
   for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-liberation2; do
     check "package depends on $p" grep -q "\b$p\b" <<<"$depends"
   done
   check "package version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
   dpkg-deb -x "$deb" "$work/extracted"
+  is_stripped() { file -b "$1" | grep -q ', stripped'; }
+  check "the packaged program is stripped" is_stripped "$work/extracted/usr/bin/quorvel-timer"
   cli_checks "$work/extracted/usr/bin/quorvel-timer" "package"
 fi
 
