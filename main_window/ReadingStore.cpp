@@ -8,6 +8,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString describe(const meter::profile::Problem& problem)
@@ -78,11 +85,24 @@ QString ReadingStore::save(const meter::Reading& reading) const
     const std::string text = meter::profile::write(
         std::string_view(existing.constData(), static_cast<std::size_t>(existing.size())), reading);
 
+    const QByteArray bytes = QByteArray::fromStdString(text);
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        return failure(file.errorString());
+    // Small writes are only buffered: a full disk shows when they are flushed,
+    // and commit() would then put a cut-short file in place of the old one.
+    const qint64 written = writeBytes ? writeBytes(file, bytes) : file.write(bytes);
+    const auto abandon = [&](const QString& why) {
+        file.cancelWriting();
+        return failure(why);
+    };
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return abandon(file.errorString());
+#ifdef Q_OS_UNIX
+    // Space the file system only promised may still run out here.
+    if (::fsync(file.handle()) != 0)
+        return abandon(QString::fromLocal8Bit(std::strerror(errno)));
+#endif
     if (beforeCommit)
         beforeCommit();
     if (!file.commit())

@@ -2,7 +2,10 @@
 
 #include "meter/meter.h"
 
+#include <QByteArray>
 #include <QString>
+
+class QIODevice;
 
 #include <functional>
 #include <variant>
@@ -28,6 +31,9 @@ public:
 
     // Runs between writing the new file and putting it in place.
     std::function<void()> beforeCommit;
+
+    // Writes the new file's bytes; replaceable to make the write fail.
+    std::function<qint64(QIODevice& file, const QByteArray& bytes)> writeBytes;
 
 private:
     QString filePath;

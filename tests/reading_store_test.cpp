@@ -6,9 +6,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +156,110 @@ TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
     const auto loaded = ReadingStore(path).load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 7);
+}
+
+// What a failed write must leave: the old file byte for byte, and no
+// half-written copy beside it.
+void expectUntouched(const QTemporaryDir& dir, const QString& path, const QByteArray& old)
+{
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+
+const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
+
+struct FailedWrite {
+    const char* name;
+    std::function<qint64(QIODevice&, const QByteArray&)> write;
+};
+
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrites : public testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FailedWrites, LeaveTheOldFileAndAreReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path, kept120);
+    ReadingStore store(path);
+    store.writeBytes = GetParam().write;
+    const QString failure = store.save({1, 2, 3, 4});
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure.toStdString();
+    expectUntouched(dir, path, kept120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seam, FailedWrites,
+    testing::Values(
+        FailedWrite{"cut_short", [](QIODevice& f, const QByteArray& b) { return f.write(b.left(b.size() / 2)); }},
+        FailedWrite{"refused", [](QIODevice&, const QByteArray&) { return qint64{-1}; }},
+        FailedWrite{"nothing", [](QIODevice&, const QByteArray&) { return qint64{0}; }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Runs `body` in a child process and gives its exit code; 77 means "skip".
+int inChild(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The file system refuses the bytes only when the buffered write is flushed.
+TEST_F(Store, AFileSizeLimitHitWhileFlushingLeavesTheOldFile)
+{
+    put(path, kept120);
+    const int code = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 77;
+        return ReadingStore(path).save({1, 2, 3, 4}).isEmpty() ? 1 : 0;
+    });
+    ASSERT_NE(code, 77) << "setrlimit refused";
+    EXPECT_EQ(code, 0) << "the save did not report the failure";
+    expectUntouched(dir, path, kept120);
+}
+
+// A real full disk: a 64 KiB tmpfs, filled up, in a private mount namespace
+// so that nothing outlives the test.
+TEST_F(Store, AFullDiskLeavesTheOldFile)
+{
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QString kept = mountPoint + QStringLiteral("/Velto.ini");
+    const int code = inChild([&]() -> int {
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+            return 77;
+        {
+            QFile f(kept);
+            if (!f.open(QIODevice::WriteOnly) || f.write(kept120) != kept120.size() || !f.flush())
+                return 10;
+        }
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return 11;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        filler.close();
+        const QString failure = ReadingStore(kept).save({1, 2, 3, 4});
+        if (failure.isEmpty())
+            return 1;
+        if (contents(kept) != kept120)
+            return 2;
+        const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return left == QStringList({QStringLiteral("Velto.ini"), QStringLiteral("filler")}) ? 0 : 3;
+    });
+    if (code == 77)
+        GTEST_SKIP() << "no permission to mount a tmpfs in a private mount namespace";
+    EXPECT_EQ(code, 0) << "1: not reported, 2: old file changed, 3: a temporary file was left";
 }
 
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
