@@ -12,6 +12,8 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,6 +36,44 @@ QString describe(const meter::profile::Problem& problem)
     return {};
 }
 
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// What the file holds now: nothing when it does not exist, its bytes, or
+// why it is not a file to be read and written over.
+struct Existing {
+    bool exists = false;
+    QByteArray bytes;
+    QString refused;
+};
+
+Existing readExisting(const QString& path)
+{
+    Existing result;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return result;
+    result.exists = true;
+    if (info.isDir()) {
+        result.refused = QStringLiteral("it is a folder, not a file.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+        return result;
+    }
+    result.bytes = file.readAll();
+    return result;
+}
+
 } // namespace
 
 QString ReadingStore::defaultPath()
@@ -42,50 +82,97 @@ QString ReadingStore::defaultPath()
         + QStringLiteral("/Velto.ini");
 }
 
-std::variant<meter::Reading, QString> ReadingStore::load() const
+std::variant<meter::Reading, QString> ReadingStore::load()
 {
-    const QFileInfo info(filePath);
-    if (!info.exists())
-        return meter::Reading{};
-    const auto problem = [this](const QString& what) {
-        return QStringLiteral("The reading kept in \"%1\" cannot be used: %2\n\n"
-                              "The meter starts at zero. The file stays as it is until the "
-                              "reading is next saved.")
-            .arg(QDir::toNativeSeparators(filePath), what);
+    const auto problem = [this](const QString& what, const QString& then) {
+        return QStringLiteral("The reading kept in \"%1\" cannot be used: %2\n\n%3")
+            .arg(shown(filePath), what, then);
     };
-    if (info.isDir())
-        return problem(QStringLiteral("it is a folder, not a file."));
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return problem(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
-    const QByteArray text = file.readAll();
+    const QString notKept = QStringLiteral(
+        "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
+
+    const Existing existing = readExisting(filePath);
+    if (!existing.refused.isEmpty()) {
+        mayWrite = false;
+        return problem(existing.refused, notKept);
+    }
+    if (!existing.exists)
+        return meter::Reading{};
+    const QByteArray& text = existing.bytes;
     const auto result = meter::profile::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (const auto* bad = std::get_if<meter::profile::Problem>(&result))
-        return problem(describe(*bad));
-    return std::get<meter::Reading>(result);
+    const auto* bad = std::get_if<meter::profile::Problem>(&result);
+    if (!bad)
+        return std::get<meter::Reading>(result);
+    if (text.isEmpty())
+        return problem(describe(*bad), QStringLiteral("The meter starts at zero."));
+    const Copy copy = keepAside(text);
+    if (!copy.failure.isEmpty()) {
+        mayWrite = false;
+        return problem(describe(*bad),
+                       QStringLiteral("What it holds could not be copied aside (%1). %2").arg(copy.failure, notKept));
+    }
+    return problem(describe(*bad),
+                   QStringLiteral("What it held has been copied to \"%1\". The meter starts at zero "
+                                  "and saves its reading into \"%2\" from now on.")
+                       .arg(shown(copy.path), shown(filePath)));
 }
 
-QString ReadingStore::save(const meter::Reading& reading) const
+ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
+{
+    if (keptAside == bytes)
+        return {};
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = filePath + QStringLiteral(".unusable")
+            + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        QFile copy(name);
+        // NewOnly: an earlier copy is never written over.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+                continue;
+            return {{}, QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString())};
+        }
+        if (copy.write(bytes) != bytes.size() || !copy.flush()
+#ifdef Q_OS_UNIX
+            || ::fsync(copy.handle()) != 0
+#endif
+        ) {
+            const QString why = QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString());
+            // remove() would refuse: closing tries the failed flush again.
+            copy.close();
+            QFile::remove(name);
+            return {{}, why};
+        }
+        keptAside = bytes;
+        return {name, {}};
+    }
+    return {{}, QStringLiteral("too many copies beside it already")};
+}
+
+QString ReadingStore::save(const meter::Reading& reading)
 {
     const auto failure = [this](const QString& why) {
-        return QStringLiteral("The reading cannot be saved to \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(filePath), why);
+        return QStringLiteral("The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
     };
+    if (!mayWrite)
+        return failure(QStringLiteral("the file is left as it was found"));
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
         return failure(QStringLiteral("its folder cannot be made"));
 
-    QByteArray existing;
-    if (info.isFile()) {
-        QFile old(filePath);
-        if (!old.open(QIODevice::ReadOnly))
-            return failure(old.errorString());
-        existing = old.readAll();
+    const Existing existing = readExisting(filePath);
+    if (!existing.refused.isEmpty())
+        return failure(existing.refused.chopped(1));
+    const std::string_view old(existing.bytes.constData(), static_cast<std::size_t>(existing.bytes.size()));
+    // Bytes that do not make a reading are copied aside before they are
+    // written over, even when they appeared after the load.
+    if (!existing.bytes.isEmpty() && std::holds_alternative<meter::profile::Problem>(meter::profile::read(old))) {
+        const Copy copy = keepAside(existing.bytes);
+        if (!copy.failure.isEmpty())
+            return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")
+                               .arg(copy.failure));
     }
-    const std::string text = meter::profile::write(
-        std::string_view(existing.constData(), static_cast<std::size_t>(existing.size())), reading);
+    const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
 
-    const QByteArray bytes = QByteArray::fromStdString(text);
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
@@ -101,7 +188,7 @@ QString ReadingStore::save(const meter::Reading& reading) const
 #ifdef Q_OS_UNIX
     // Space the file system only promised may still run out here.
     if (::fsync(file.handle()) != 0)
-        return abandon(QString::fromLocal8Bit(std::strerror(errno)));
+        return abandon(systemError(errno));
 #endif
     if (beforeCommit)
         beforeCommit();

@@ -5,10 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
-
 #include <functional>
+#include <optional>
 #include <variant>
+
+class QIODevice;
 
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
@@ -21,13 +22,19 @@ public:
     const QString& path() const { return filePath; }
 
     // The kept reading (zero when there is no file yet), or what is wrong
-    // with the file, in words for the user.
-    std::variant<meter::Reading, QString> load() const;
+    // with the file, in words for the user. What a file whose text cannot be
+    // used held is first copied beside it, so that saving over it loses
+    // nothing; where that cannot be done, or the file is not one to write
+    // over at all, keeps() turns false.
+    std::variant<meter::Reading, QString> load();
+
+    // Whether the reading may be saved into the file.
+    bool keeps() const { return mayWrite; }
 
     // Writes the reading in, keeping whatever else the file holds; the old
-    // file stays whole until the new one has been written out. Gives what
-    // went wrong, in words for the user, or nothing.
-    QString save(const meter::Reading& reading) const;
+    // file stays whole until the new one has been written out completely.
+    // Gives what went wrong, in words for the user, or nothing.
+    QString save(const meter::Reading& reading);
 
     // Runs between writing the new file and putting it in place.
     std::function<void()> beforeCommit;
@@ -36,5 +43,14 @@ public:
     std::function<qint64(QIODevice& file, const QByteArray& bytes)> writeBytes;
 
 private:
+    struct Copy {
+        QString path;      // where the bytes went
+        QString failure;   // or why they could not be copied
+    };
+    // Copies unusable bytes beside the file, under a name not used yet.
+    Copy keepAside(const QByteArray& bytes);
+
     QString filePath;
+    bool mayWrite = true;
+    std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };

@@ -179,12 +179,13 @@ frmVelto::~frmVelto() = default;
 
 void frmVelto::keepReadingIn(std::unique_ptr<ReadingStore> s)
 {
-    store = std::move(s);
-    const auto loaded = store->load();
+    const auto loaded = s->load();
     if (const auto* reading = std::get_if<meter::Reading>(&loaded))
         static_cast<meter::Reading&>(state) = *reading;
     else
         loadProblem = std::get<QString>(loaded);
+    if (s->keeps())
+        store = std::move(s);
     LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
 }
 

@@ -474,9 +474,17 @@ private slots:
         QVERIFY(!w->state.Auto_On);
         w->state.Auto_On = true;
         tick(3);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), bad);
+        const auto bytes = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(bytes(path), bad);
+        // Exit saves over it; what it held is beside it, where the message said.
+        const QString aside = path + QStringLiteral(".unusable");
+        QVERIFY2(seen->text.contains(aside), qPrintable(seen->text));
+        w->close();
+        QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
+        QCOMPARE(bytes(aside), bad);
     }
 
     void aFailedSaveIsReportedOnceAndCountingGoesOn()

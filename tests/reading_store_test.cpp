@@ -80,13 +80,26 @@ TEST_P(BadFiles, AreNamedAndLeftAlone)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     put(path, GetParam().text);
-    const auto loaded = ReadingStore(path).load();
+    ReadingStore store(path);
+    const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     const QString message = std::get<QString>(loaded);
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("starts at zero")));
     EXPECT_EQ(contents(path), GetParam().text);
+    // What the file held survives the next save.
+    const QString aside = path + QStringLiteral(".unusable");
+    EXPECT_EQ(QFile::exists(aside), !GetParam().text.isEmpty());
+    if (QFile::exists(aside)) {
+        EXPECT_TRUE(message.contains(QStringLiteral("copied to \"%1\"").arg(aside))) << message.toStdString();
+        EXPECT_EQ(contents(aside), GetParam().text);
+    }
+    EXPECT_TRUE(store.keeps());
+    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
+    if (QFile::exists(aside)) {
+        EXPECT_EQ(contents(aside), GetParam().text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,11 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"empty", "", "\"Hours\" is missing from the section [Auto Cycle Time]"},
         BadFile{"no_seconds", "[Auto Cycle Time]\nHours= 1\nMinutes= 1\n", "\"Seconds\" is missing"},
         BadFile{"letters", "[Auto Cycle Time]\nHours= x1\nMinutes= 1\nSeconds= 1\n", "\"Hours\" holds \"x1\", which is not a number"},
+        BadFile{"typo", "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n", "\"Hours\" holds \"12O4\", which is not a number"},
+        BadFile{"minutes_60", "[Auto Cycle Time]\nHours= 1\nMinutes= 60\nSeconds= 1\n", "\"Minutes\" holds \"60\", outside 0 to 59"},
         BadFile{"minutes_75", "[Auto Cycle Time]\nHours= 1\nMinutes= 75\nSeconds= 1\n", "\"Minutes\" holds \"75\", outside 0 to 59"},
         BadFile{"tenths_12", "[Auto Cycle Time]\nHours= 1\nMinutes= 5\nSeconds= 1\nTenths= 12\n", "\"Tenths\" holds \"12\", outside 0 to 9"},
         BadFile{"hours_negative", "[Auto Cycle Time]\nHours= -4\nMinutes= 5\nSeconds= 1\n", "\"Hours\" holds \"-4\", outside 0 to 32767"},
         BadFile{"binary", QByteArray("\x00\xff\xfe[Auto", 7), "\"Hours\" is missing"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
+    put(path + QStringLiteral(".unusable"), "an earlier copy");
+    put(path, bad);
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(path + QStringLiteral(".unusable-2"))) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable")), "an earlier copy");
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
+
+    // Saved over once: the bytes are not copied again.
+    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
+    EXPECT_EQ(store.save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".unusable-3")));
+
+    // A file spoilt while the meter runs is copied aside before it is saved over.
+    const QByteArray spoilt = "[Auto Cycle Time]\nHours= 2\nMinutes= sixty\n";
+    put(path, spoilt);
+    EXPECT_EQ(store.save({3, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-3")), spoilt);
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
+}
 
 TEST_F(Store, AFolderInThePlaceOfTheFile)
 {
@@ -225,21 +266,22 @@ TEST_F(Store, AFileSizeLimitHitWhileFlushingLeavesTheOldFile)
     expectUntouched(dir, path, kept120);
 }
 
-// A real full disk: a 64 KiB tmpfs, filled up, in a private mount namespace
-// so that nothing outlives the test.
-TEST_F(Store, AFullDiskLeavesTheOldFile)
+// Runs `body` in a child process on a real full disk: a 64 KiB tmpfs at
+// `mountPoint` holding Velto.ini with `kept` and filled up, in a private
+// mount namespace so that nothing outlives the test. 77 means "skip".
+int onAFullDisk(const QString& mountPoint, const QByteArray& kept, const std::function<int(const QString&)>& body)
 {
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir().mkpath(mountPoint));
-    const QString kept = mountPoint + QStringLiteral("/Velto.ini");
-    const int code = inChild([&]() -> int {
+    if (!QDir().mkpath(mountPoint))
+        return 12;
+    return inChild([&]() -> int {
         if (unshare(CLONE_NEWNS) != 0
             || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
             || mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
             return 77;
+        const QString file = mountPoint + QStringLiteral("/Velto.ini");
         {
-            QFile f(kept);
-            if (!f.open(QIODevice::WriteOnly) || f.write(kept120) != kept120.size() || !f.flush())
+            QFile f(file);
+            if (!f.open(QIODevice::WriteOnly) || f.write(kept) != kept.size() || !f.flush())
                 return 10;
         }
         QFile filler(mountPoint + QStringLiteral("/filler"));
@@ -249,6 +291,16 @@ TEST_F(Store, AFullDiskLeavesTheOldFile)
         while (filler.write(block) > 0) {
         }
         filler.close();
+        return body(file);
+    });
+}
+
+const char* const skipFullDisk = "no permission to mount a tmpfs in a private mount namespace";
+
+TEST_F(Store, AFullDiskLeavesTheOldFile)
+{
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    const int code = onAFullDisk(mountPoint, kept120, [&](const QString& kept) {
         const QString failure = ReadingStore(kept).save({1, 2, 3, 4});
         if (failure.isEmpty())
             return 1;
@@ -258,8 +310,32 @@ TEST_F(Store, AFullDiskLeavesTheOldFile)
         return left == QStringList({QStringLiteral("Velto.ini"), QStringLiteral("filler")}) ? 0 : 3;
     });
     if (code == 77)
-        GTEST_SKIP() << "no permission to mount a tmpfs in a private mount namespace";
+        GTEST_SKIP() << skipFullDisk;
     EXPECT_EQ(code, 0) << "1: not reported, 2: old file changed, 3: a temporary file was left";
+}
+
+// Where the unusable bytes cannot be copied aside, the file is not written over.
+TEST_F(Store, UnusableBytesThatCannotBeCopiedAsideAreNotWrittenOver)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
+    const int code = onAFullDisk(dir.filePath(QStringLiteral("small")), bad, [&](const QString& kept) {
+        ReadingStore store(kept);
+        const auto loaded = store.load();
+        if (!std::holds_alternative<QString>(loaded)
+            || !std::get<QString>(loaded).contains(QStringLiteral("could not be copied aside")))
+            return 1;
+        if (store.keeps() || store.save({1, 0, 0, 0}).isEmpty())
+            return 2;
+        // A store that did not load first refuses as well.
+        if (ReadingStore(kept).save({1, 0, 0, 0}).isEmpty())
+            return 3;
+        if (contents(kept) != bad)
+            return 4;
+        return QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name) == QStringList({QStringLiteral("Velto.ini"), QStringLiteral("filler")}) ? 0 : 5;
+    });
+    if (code == 77)
+        GTEST_SKIP() << skipFullDisk;
+    EXPECT_EQ(code, 0) << "1: no message, 2: the store kept writing, 3: save without load wrote, 4: the file changed, 5: other files were left";
 }
 
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
