@@ -193,7 +193,8 @@ void frmVelto::saveReading(bool waitForTheUser)
 {
     if (!store)
         return;
-    const QString failure = store->save(state);
+    // A confirmed reset is kept at once, though the counters wait for the tick.
+    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
     if (failure.isEmpty() || saveFailureReported)
         return;
     saveFailureReported = true;
@@ -262,8 +263,10 @@ void frmVelto::Command1_Click()
     box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::WindowModal);
     const int answer = box.exec() == QMessageBox::Ok ? 1 : 2;
-    if (answer == 1)
+    if (answer == 1) {
         state.Reset = true;
+        saveReading();
+    }
     update();
 }
 

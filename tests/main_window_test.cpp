@@ -452,6 +452,38 @@ private slots:
         QCOMPARE(kept(), fileWith(0, 0, 0, 7));    // at Exit
     }
 
+    // What is kept is the confirmed reset, whenever the program ends after it.
+    void aConfirmedResetIsKeptBeforeTheTick_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::newRow("Exit before the next tick") << "5";
+        QTest::newRow("interval box empty") << "";
+    }
+
+    void aConfirmedResetIsKeptBeforeTheTick()
+    {
+        QFETCH(QString, interval);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
+        delete w;
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(3);
+        w->Text1->setText(interval);
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        tick(interval.isEmpty() ? 5 : 0);
+        QCOMPARE(reading(), QStringLiteral("000004:05:07.0"));   // the tick has not reset it yet
+        w->close();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+    }
+
     void aBadKeptFileIsReportedAndLeftAlone()
     {
         QTemporaryDir dir;
