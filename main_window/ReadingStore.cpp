@@ -32,6 +32,8 @@ QString describe(const meter::profile::Problem& problem)
         return QStringLiteral("the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
     case meter::profile::Problem::OutOfRange:
         return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
+    case meter::profile::Problem::TooLarge:
+        break;
     }
     return {};
 }
@@ -54,15 +56,104 @@ struct Existing {
     QString refused;
 };
 
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("it is %1 bytes long, and a kept reading is never more than %2 bytes.")
+        .arg(size)
+        .arg(meter::profile::maxFileSize);
+}
+
+#ifdef Q_OS_UNIX
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+#endif
+
+// Only a regular file is read, and only up to the size limit: a device, a
+// pipe or a huge file would block, never end or fill the memory, and
+// saving would replace it.
 Existing readExisting(const QString& path)
 {
     Existing result;
+    const auto refuse = [&](const QString& what) {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        result.refused = target.isEmpty() || target == path
+            ? QStringLiteral("it is %1, not a file.").arg(what)
+            : QStringLiteral("it leads to \"%1\", which is %2, not a file.").arg(shown(target), what);
+        return result;
+    };
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return result;   // absent, or a link to nothing yet
+        result.exists = true;
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        return result;
+    }
+    result.exists = true;
+    if (!S_ISREG(st.st_mode))
+        return refuse(notAFile(st.st_mode));
+    if (static_cast<std::size_t>(st.st_size) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(st.st_size);
+        return result;
+    }
+    // Non-blocking, in case it was swapped for a pipe since the look above.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        return result;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return refuse(notAFile(opened.st_mode));
+    }
+    QByteArray bytes(static_cast<qsizetype>(meter::profile::maxFileSize) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (static_cast<std::size_t>(got) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(got);
+        return result;
+    }
+    bytes.truncate(got);
+    result.bytes = bytes;
+#else
     const QFileInfo info(path);
     if (!info.exists())
         return result;
     result.exists = true;
-    if (info.isDir()) {
-        result.refused = QStringLiteral("it is a folder, not a file.");
+    if (info.isDir())
+        return refuse(QStringLiteral("a folder"));
+    if (!info.isFile())
+        return refuse(QStringLiteral("not a regular file"));
+    if (static_cast<std::size_t>(info.size()) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(info.size());
         return result;
     }
     QFile file(path);
@@ -70,7 +161,12 @@ Existing readExisting(const QString& path)
         result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
         return result;
     }
-    result.bytes = file.readAll();
+    result.bytes = file.read(static_cast<qint64>(meter::profile::maxFileSize) + 1);
+    if (static_cast<std::size_t>(result.bytes.size()) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(result.bytes.size());
+        result.bytes.clear();
+    }
+#endif
     return result;
 }
 
@@ -103,6 +199,10 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const auto* bad = std::get_if<meter::profile::Problem>(&result);
     if (!bad)
         return std::get<meter::Reading>(result);
+    if (bad->kind == meter::profile::Problem::TooLarge) {
+        mayWrite = false;
+        return problem(tooLarge(text.size()), notKept);
+    }
     if (text.isEmpty())
         return problem(describe(*bad), QStringLiteral("The meter starts at zero."));
     const Copy copy = keepAside(text);

@@ -105,6 +105,8 @@ std::string valueText(std::int16_t value)
 
 std::variant<Reading, Problem> read(std::string_view fileText)
 {
+    if (fileText.size() > maxFileSize)
+        return Problem{Problem::TooLarge, {}, {}};
     const auto all = lines(fileText);
     const auto range = findSection(all);
     Reading reading;

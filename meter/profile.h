@@ -14,6 +14,7 @@
 
 #include "meter/meter.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,8 +23,13 @@ namespace meter::profile {
 
 inline constexpr std::string_view section = "Auto Cycle Time";
 
+// No kept reading is anywhere near this long; anything longer is refused
+// unread rather than held in memory and rewritten at every save.
+inline constexpr std::size_t maxFileSize = 1 << 20;
+
 struct Problem {
-    enum Kind { Missing, NotNumeric, OutOfRange };
+    // TooLarge: the file is not to be read or written over at all.
+    enum Kind { Missing, NotNumeric, OutOfRange, TooLarge };
     Kind kind;
     std::string key;     // "Hours", "Minutes", "Seconds" or "Tenths"
     std::string value;   // as found, for NotNumeric and OutOfRange

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace testing_gui;
 
 class MainWindowTest : public QObject {
@@ -517,6 +519,29 @@ private slots:
         w->close();
         QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
         QCOMPARE(bytes(aside), bad);
+    }
+
+    // A named pipe would hang the start; it is refused and left a pipe.
+    void aSpecialFileIsRefusedAndLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        delete w;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used: it is a named pipe (FIFO)").arg(path)),
+                 qPrintable(seen->text));
+        realClick(w->Command2);
+        tick(12);
+        realClick(w->Command3);
+        w->close();
+        settle();
+        QVERIFY(!QApplication::activeModalWidget());   // nothing to report: nothing was tried
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 
     void aFailedSaveIsReportedOnceAndCountingGoesOn()

@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"sixty_seconds", "[Auto Cycle Time]\nHours=1\nMinutes=1\nSeconds=60\n", P{P::OutOfRange, "Seconds", "60"}},
         ReadCase{"ten_tenths", "[Auto Cycle Time]\nHours=1\nMinutes=1\nSeconds=1\nTenths=10\n", P{P::OutOfRange, "Tenths", "10"}},
         ReadCase{"hours_beyond_16_bits", "[Auto Cycle Time]\nHours=40000\nMinutes=1\nSeconds=1\n", P{P::OutOfRange, "Hours", "40000"}},
-        ReadCase{"huge", "[Auto Cycle Time]\nHours=1e400\nMinutes=1\nSeconds=1\n", P{P::NotNumeric, "Hours", "1e400"}}),
+        ReadCase{"huge", "[Auto Cycle Time]\nHours=1e400\nMinutes=1\nSeconds=1\n", P{P::NotNumeric, "Hours", "1e400"}},
+        ReadCase{"at_the_size_limit", std::string(good) + std::string(profile::maxFileSize - std::string_view(good).size(), '\n'), Reading{12, 5, 7, 3}},
+        ReadCase{"over_the_size_limit", std::string(good) + std::string(profile::maxFileSize, '\n'), P{P::TooLarge, "", ""}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "main_window/CommandLine.h"
 #include "main_window/ReadingStore.h"
+#include "meter/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +34,8 @@ void put(const QString& path, const QByteArray& text)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
 }
+
+const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
 
 class Store : public testing::Test {
 protected:
@@ -152,6 +157,120 @@ TEST_F(Store, AFolderInThePlaceOfTheFile)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+struct SpecialFile {
+    const char* name;
+    std::function<QString(const QTemporaryDir&)> make;   // gives the path to keep the reading in
+    const char* says;
+    bool writable;   // safe to let a save try: never a device of the system
+};
+
+void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFiles : public testing::TestWithParam<SpecialFile> {};
+
+QString fifo(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+QString linkTo(const QTemporaryDir& dir, const QString& target)
+{
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    return QFile::link(target, path) ? path : QString();
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Refused by name and by what they are; never read in a way that blocks,
+// never replaced. (A hang here is the fault: the test then times out.)
+TEST_P(SpecialFiles, AreRefusedAndNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = GetParam().make(dir);
+    ASSERT_FALSE(path.isEmpty());
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    const QString message = std::get<QString>(loaded);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(path))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
+    EXPECT_FALSE(store.keeps());
+    if (!GetParam().writable)
+        return;
+    EXPECT_FALSE(store.save({1, 0, 0, 0}).isEmpty());
+    const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(fresh.startsWith(QStringLiteral("The reading cannot be saved"))) << fresh.toStdString();
+    EXPECT_TRUE(isFifo(dir.filePath(QStringLiteral("pipe"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialFiles,
+    testing::Values(
+        SpecialFile{"dev_null", [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); },
+                    "it is a character device, not a file", false},
+        SpecialFile{"link_to_dev_zero", [](const QTemporaryDir& d) { return linkTo(d, QStringLiteral("/dev/zero")); },
+                    "it leads to \"/dev/zero\", which is a character device, not a file", false},
+        SpecialFile{"fifo", fifo, "it is a named pipe (FIFO), not a file", true},
+        SpecialFile{"link_to_fifo", [](const QTemporaryDir& d) { return linkTo(d, fifo(d)); },
+                    "which is a named pipe (FIFO), not a file", true},
+        SpecialFile{"link_loop", [](const QTemporaryDir& d) { return linkTo(d, d.filePath(QStringLiteral("Velto.ini"))); },
+                    "it cannot be read", false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct SizeCase {
+    const char* name;
+    qint64 size;
+    bool taken;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class Sizes : public testing::TestWithParam<SizeCase> {};
+
+// A reading followed by comment lines up to the size, or a sparse file of
+// that size.
+TEST_P(Sizes, AboveTheLimitAreRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const qint64 size = GetParam().size;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (size <= 2 * qint64{meter::profile::maxFileSize}) {
+            QByteArray text = kept120;
+            while (text.size() < size)
+                text += QByteArray(std::min<qsizetype>(99, size - text.size() - 1), ';') + '\n';
+            ASSERT_EQ(text.size(), size);
+            f.write(text);
+        } else {
+            ASSERT_TRUE(f.resize(size));
+        }
+    }
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    EXPECT_EQ(std::holds_alternative<meter::Reading>(loaded), GetParam().taken);
+    EXPECT_EQ(store.keeps(), GetParam().taken);
+    if (!GetParam().taken) {
+        const QString message = std::get<QString>(loaded);
+        EXPECT_TRUE(message.contains(QStringLiteral("is %1 bytes long").arg(size))) << message.toStdString();
+        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    }
+    EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Sizes,
+    testing::Values(SizeCase{"at_the_limit", qint64{meter::profile::maxFileSize}, true},
+                    SizeCase{"one_byte_over", qint64{meter::profile::maxFileSize} + 1, false},
+                    SizeCase{"sparse_3_GB", qint64{3} << 30, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 // Run as another user where the tests run as root, who may read anything.
 TEST_F(Store, AFileThatMayNotBeRead)
 {
@@ -206,8 +325,6 @@ void expectUntouched(const QTemporaryDir& dir, const QString& path, const QByteA
     EXPECT_EQ(contents(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
-
-const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
 
 struct FailedWrite {
     const char* name;
