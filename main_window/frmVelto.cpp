@@ -19,6 +19,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <cstdio>
+
 #ifndef QUORVEL_MAKER_URL
 #define QUORVEL_MAKER_URL "https://quorvel.example"
 #endif
@@ -209,6 +211,17 @@ void frmVelto::saveReading(bool waitForTheUser)
         box->setWindowModality(Qt::NonModal);
         box->show();
     }
+}
+
+void frmVelto::saveForTheEnd()
+{
+    Timer1->stop();
+    if (!store)
+        return;
+    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", applicationTitle, qPrintable(failure));
+    store.reset();
 }
 
 void frmVelto::showEvent(QShowEvent* event)
