@@ -5,21 +5,37 @@
 #include "platform/endrequests.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace Module1 {
 
-void Main(const CommandLine::Options& options)
+bool Main(const CommandLine::Options& options)
 {
-    auto* window = new frmVelto;
     // A logout or shutdown without session management ends the program by a
     // signal: the reading is saved first, and the program ends as by Exit.
-    auto* ends = new platform::EndRequests(QCoreApplication::instance());
-    QObject::connect(ends, &platform::EndRequests::received, window, &frmVelto::saveForTheEnd);
-    QObject::connect(ends, &platform::EndRequests::received, ends, [] { QCoreApplication::exit(0); });
-    QObject::connect(ends, &platform::EndRequests::displayLost, window, &frmVelto::saveForTheEnd);
-    if (options.keepReading)
-        window->keepReadingIn(std::make_unique<ReadingStore>(*options.keepReading));
+    // Watched from before the lock is taken, so that it is always let go.
+    auto ends = std::make_unique<platform::EndRequests>();
+    QObject::connect(ends.get(), &platform::EndRequests::received, ends.get(), [] { QCoreApplication::exit(0); });
+
+    std::unique_ptr<ReadingStore> store;
+    if (options.keepReading) {
+        store = std::make_unique<ReadingStore>(*options.keepReading);
+        if (const QString held = store->lock(); !held.isEmpty()) {
+            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(frmVelto::applicationTitle), held,
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return false;
+        }
+    }
+    auto* window = new frmVelto;
+    QObject::connect(ends.get(), &platform::EndRequests::received, window, &frmVelto::saveForTheEnd);
+    QObject::connect(ends.get(), &platform::EndRequests::displayLost, window, &frmVelto::saveForTheEnd);
+    ends.release()->setParent(QCoreApplication::instance());
+    if (store)
+        window->keepReadingIn(std::move(store));
     window->show();
+    return true;
 }
 
 } // namespace Module1

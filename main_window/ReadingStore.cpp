@@ -2,9 +2,11 @@
 
 #include "meter/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -171,6 +173,48 @@ Existing readExisting(const QString& path)
 }
 
 } // namespace
+
+ReadingStore::ReadingStore(QString path) : filePath(std::move(path)) {}
+
+ReadingStore::~ReadingStore() = default;
+
+QString ReadingStore::target() const
+{
+    QFileInfo info(filePath);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    for (int depth = 0; info.isSymLink() && depth < 40; ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+QString ReadingStore::lock()
+{
+    if (lockFile)
+        return {};
+    QDir().mkpath(QFileInfo(target()).absolutePath());
+    auto file = std::make_unique<QLockFile>(target() + QStringLiteral(".lock"));
+    // Never stale by age: a meter may count for years.
+    file->setStaleLockTime(0);
+    if (file->tryLock(0)) {
+        lockFile = std::move(file);
+        return {};
+    }
+    if (file->error() != QLockFile::LockFailedError)
+        return {};
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    file->getLockInfo(&pid, &host, &application);
+    return QStringLiteral("Another %1 (process %2) is already running and keeping its reading in \"%3\".\n\n"
+                          "Only one meter at a time may keep a file, so that no counting is lost: "
+                          "this one does not start.")
+        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
+                                                            : QCoreApplication::applicationName())
+        .arg(pid)
+        .arg(shown(filePath));
+}
 
 QString ReadingStore::defaultPath()
 {

@@ -6,20 +6,30 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 class QIODevice;
+class QLockFile;
 
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
-    explicit ReadingStore(QString path) : filePath(std::move(path)) {}
+    explicit ReadingStore(QString path);
+    ~ReadingStore();
 
     // Velto.ini in the user's application data folder.
     static QString defaultPath();
 
     const QString& path() const { return filePath; }
+
+    // Makes this the only running meter that keeps the file, with a lock
+    // file beside it; one left by a meter that is gone is taken over. Gives,
+    // in words for the user, why another meter keeps the file; nothing when
+    // this one may. (Where no lock file can be made at all, saving would fail
+    // as well and is reported then.)
+    QString lock();
 
     // The kept reading (zero when there is no file yet), or what is wrong
     // with the file, in words for the user. What a file whose text cannot be
@@ -50,7 +60,11 @@ private:
     // Copies unusable bytes beside the file, under a name not used yet.
     Copy keepAside(const QByteArray& bytes);
 
+    // The file itself, through any links, where it is or will be.
+    QString target() const;
+
     QString filePath;
+    std::unique_ptr<QLockFile> lockFile;
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };

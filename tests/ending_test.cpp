@@ -1,6 +1,6 @@
-// How the program ends from outside its windows, each run in a child process
-// of its own with a real event loop and timer: by a signal, or by losing its
-// X display.
+// The program in processes of its own, with a real event loop and timer:
+// how it ends from outside its windows (a signal, a lost X display), and
+// two of them on one file.
 #include "main_window/CommandLine.h"
 #include "main_window/Module1.h"
 #include "main_window/ReadingStore.h"
@@ -187,6 +187,46 @@ TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
     ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     EXPECT_TRUE(WIFEXITED(status));
     expectAFewSecondsKept(path);
+}
+
+// The real program, holding its lock file; the test process stands for a
+// second meter.
+TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const QString lockFile = path + QStringLiteral(".lock");
+    const std::string option = "--keep-reading=" + path.toStdString();
+    const auto start = [&] {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::execl(QUORVEL_BINARY, QUORVEL_BINARY, option.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    };
+    const auto running = [&](pid_t pid) {
+        while (!QFile::exists(lockFile))
+            if (::waitpid(pid, nullptr, WNOHANG) != 0)
+                return false;
+        return true;
+    };
+
+    for (const int endBy : {SIGTERM, SIGKILL}) {
+        const pid_t meter = start();
+        ASSERT_GT(meter, 0);
+        ASSERT_TRUE(running(meter));
+        const QString held = ReadingStore(path).lock();
+        EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter))) << held.toStdString();
+        ::kill(meter, endBy);
+        ASSERT_EQ(::waitpid(meter, nullptr, 0), meter);
+        // Gone by Exit or a signal, the lock goes with it; killed, it is
+        // left behind and taken over.
+        EXPECT_EQ(QFile::exists(lockFile), endBy == SIGKILL);
+        ReadingStore next(path);
+        EXPECT_EQ(next.lock(), QString());
+    }
 }
 
 } // namespace

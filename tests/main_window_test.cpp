@@ -1,4 +1,5 @@
 #include "gui_helpers.h"
+#include "main_window/Module1.h"
 #include "main_window/ReadingLabel.h"
 #include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
@@ -519,6 +520,40 @@ private slots:
         w->close();
         QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
         QCOMPARE(bytes(aside), bad);
+    }
+
+    // The second meter on a file says why and does not start; the first
+    // keeps counting into the file.
+    void aSecondMeterOnTheSameFileDoesNotStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        auto store = std::make_unique<ReadingStore>(path);
+        QVERIFY(store->lock().isEmpty());
+        delete w;
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(300);
+        realClick(w->Command3);
+
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        CommandLine::Options second;
+        second.keepReading = path;
+        QVERIFY(!Module1::Main(second));
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(path)),
+                 qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
+        const auto meters = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
+
+        realClick(w->Command2);
+        tick(30);
+        w->close();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
     }
 
     // A named pipe would hang the start; it is refused and left a pipe.

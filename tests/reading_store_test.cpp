@@ -455,6 +455,47 @@ TEST_F(Store, UnusableBytesThatCannotBeCopiedAsideAreNotWrittenOver)
     EXPECT_EQ(code, 0) << "1: no message, 2: the store kept writing, 3: save without load wrote, 4: the file changed, 5: other files were left";
 }
 
+TEST_F(Store, OneMeterAtATimeKeepsAFile)
+{
+    auto first = std::make_unique<ReadingStore>(path);
+    EXPECT_EQ(first->lock(), QString());
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+
+    const QString alias = dir.filePath(QStringLiteral("alias.ini"));
+    ASSERT_TRUE(QFile::link(path, alias));
+    put(path, kept120);   // a link leads to the same file once it exists
+    for (const QString& name : {path, alias}) {
+        const QString held = ReadingStore(name).lock();
+        EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(name)))
+            << held.toStdString();
+        EXPECT_TRUE(held.contains(QStringLiteral("(process %1)").arg(getpid()))) << held.toStdString();
+    }
+
+    first.reset();
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+    EXPECT_EQ(ReadingStore(alias).lock(), QString());
+}
+
+// A meter that was killed leaves its lock file behind; the next one takes it over.
+TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ReadingStore store(path);
+        if (store.lock().isEmpty())
+            std::raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+    ReadingStore store(path);
+    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+}
+
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
 {
     const QString path = QStringLiteral("/proc/quorvel-timer-test/Velto.ini");
