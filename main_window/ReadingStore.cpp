@@ -35,7 +35,12 @@ QString describe(const meter::profile::Problem& problem)
     case meter::profile::Problem::OutOfRange:
         return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
     case meter::profile::Problem::TooLarge:
-        break;
+        return QStringLiteral("it is more than %1 bytes long.").arg(meter::profile::maxFileSize);
+    case meter::profile::Problem::Encoding:
+        return QStringLiteral("it is written in %1, and a kept reading is UTF-8 or ANSI text.").arg(value);
+    case meter::profile::Problem::Binary:
+        return QStringLiteral("it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 "
+                              "without a byte-order mark).");
     }
     return {};
 }
@@ -243,9 +248,9 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const auto* bad = std::get_if<meter::profile::Problem>(&result);
     if (!bad)
         return std::get<meter::Reading>(result);
-    if (bad->kind == meter::profile::Problem::TooLarge) {
+    if (bad->refusesWriting()) {
         mayWrite = false;
-        return problem(tooLarge(text.size()), notKept);
+        return problem(describe(*bad), notKept);
     }
     if (text.isEmpty())
         return problem(describe(*bad), QStringLiteral("The meter starts at zero."));
@@ -307,9 +312,13 @@ QString ReadingStore::save(const meter::Reading& reading)
     if (!existing.refused.isEmpty())
         return failure(existing.refused.chopped(1));
     const std::string_view old(existing.bytes.constData(), static_cast<std::size_t>(existing.bytes.size()));
+    const auto now = meter::profile::read(old);
+    const auto* bad = std::get_if<meter::profile::Problem>(&now);
+    if (bad && bad->refusesWriting())
+        return failure(describe(*bad).chopped(1));
     // Bytes that do not make a reading are copied aside before they are
     // written over, even when they appeared after the load.
-    if (!existing.bytes.isEmpty() && std::holds_alternative<meter::profile::Problem>(meter::profile::read(old))) {
+    if (!existing.bytes.isEmpty() && bad) {
         const Copy copy = keepAside(existing.bytes);
         if (!copy.failure.isEmpty())
             return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")

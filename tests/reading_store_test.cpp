@@ -118,8 +118,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"minutes_75", "[Auto Cycle Time]\nHours= 1\nMinutes= 75\nSeconds= 1\n", "\"Minutes\" holds \"75\", outside 0 to 59"},
         BadFile{"tenths_12", "[Auto Cycle Time]\nHours= 1\nMinutes= 5\nSeconds= 1\nTenths= 12\n", "\"Tenths\" holds \"12\", outside 0 to 9"},
         BadFile{"hours_negative", "[Auto Cycle Time]\nHours= -4\nMinutes= 5\nSeconds= 1\n", "\"Hours\" holds \"-4\", outside 0 to 32767"},
-        BadFile{"binary", QByteArray("\x00\xff\xfe[Auto", 7), "\"Hours\" is missing"}),
+        BadFile{"garbage", QByteArray("\xfd\xfe\xff[Auto"), "\"Hours\" is missing"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Files in another encoding are refused by its name and never written over:
+// a save would mix encodings in one file.
+class OtherEncodings : public testing::TestWithParam<BadFile> {};
+
+TEST_P(OtherEncodings, AreNamedAndNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path, GetParam().text);
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    const QString message = std::get<QString>(loaded);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
+    EXPECT_FALSE(store.keeps());
+    const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(fresh.contains(QString::fromUtf8(GetParam().says))) << fresh.toStdString();
+    EXPECT_EQ(contents(path), GetParam().text);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Velto.ini")});
+}
+
+// As Notepad writes "Unicode" and "Unicode big endian".
+const QByteArray utf16le = QByteArray("\xFF\xFE") + QByteArray::fromRawData(
+    reinterpret_cast<const char*>(u"[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 0\r\nSeconds= 0\r\n"), 2 * 46);
+
+QByteArray swapped(QByteArray text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
+        std::swap(text[i], text[i + 1]);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OtherEncodings,
+    testing::Values(
+        BadFile{"utf16_little_endian", utf16le, "it is written in UTF-16 (little-endian)"},
+        BadFile{"utf16_big_endian", swapped(utf16le), "it is written in UTF-16 (big-endian)"},
+        BadFile{"utf16_without_a_mark", utf16le.mid(2), "it holds NUL bytes"},
+        BadFile{"nul_bytes", QByteArray("\x00\xff\xfe[Auto", 7), "it holds NUL bytes"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, AUtf8ByteOrderMarkIsReadAndKept)
+{
+    put(path, "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 1\r\nSeconds= 2\r\n");
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 120);
+    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 121\r\nMinutes= 0\r\nSeconds= 0\r\nTenths= 0\r\n");
+}
 
 TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
 {
