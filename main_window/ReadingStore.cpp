@@ -63,6 +63,16 @@ struct Existing {
     QString refused;
 };
 
+// A name that came from bytes that are not UTF-8 holds U+FFFD in their
+// place, and would name a different file.
+QString badName(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return {};
+    return QStringLiteral("its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
+                          "may not be the file meant.");
+}
+
 QString tooLarge(qint64 size)
 {
     return QStringLiteral("it is %1 bytes long, and a kept reading is never more than %2 bytes.")
@@ -236,6 +246,10 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const QString notKept = QStringLiteral(
         "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
 
+    if (const QString bad = badName(filePath); !bad.isEmpty()) {
+        mayWrite = false;
+        return problem(bad, notKept);
+    }
     const Existing existing = readExisting(filePath);
     if (!existing.refused.isEmpty()) {
         mayWrite = false;
@@ -304,6 +318,8 @@ QString ReadingStore::save(const meter::Reading& reading)
     };
     if (!mayWrite)
         return failure(QStringLiteral("the file is left as it was found"));
+    if (const QString bad = badName(filePath); !bad.isEmpty())
+        return failure(bad.chopped(1));
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
         return failure(QStringLiteral("its folder cannot be made"));

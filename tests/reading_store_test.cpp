@@ -581,6 +581,35 @@ TEST(CommandLine, KeepReadingTakesAnOptionalFile)
     EXPECT_EQ(file(parse({"quorvel-timer", "-platform", "offscreen"})), std::nullopt);
 }
 
+// Never a different file: a name that is not UTF-8 is refused.
+TEST(CommandLine, AFileNameThatIsNotUtf8IsRefused)
+{
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"quorvel-timer", "--keep-reading=/tmp/a\xff.ini"},
+          {"quorvel-timer", "--keep-reading", "/tmp/b\xc3(.ini"},
+          {"quorvel-timer", "-keep-reading=/tmp/\xe9t\xe9.ini"}}) {
+        const auto parsed = parse(words);
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << words.back();
+        EXPECT_EQ(std::get<int>(parsed), 1);
+    }
+    const auto parsed = parse({"quorvel-timer", "--keep-reading=/tmp/\xc3\xa9t\xc3\xa9.ini"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine::Options>(parsed));
+    EXPECT_EQ(std::get<CommandLine::Options>(parsed).keepReading, QStringLiteral("/tmp/\u00e9t\u00e9.ini"));
+}
+
+TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto\uFFFD.ini"));
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("U+FFFD"))) << std::get<QString>(loaded).toStdString();
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST(CommandLine, AStrayArgumentEndsTheProgram)
 {
     const auto parsed = parse({"quorvel-timer", "stray"});
