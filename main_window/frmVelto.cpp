@@ -204,6 +204,8 @@ void frmVelto::saveReading(bool waitForTheUser)
                                 failure + QStringLiteral("\n\nThe meter keeps counting. This is "
                                                          "reported only once."),
                                 QMessageBox::Ok, this);
+    // It quotes a file name, which may hold anything, markup included.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (waitForTheUser) {
         box->exec();
@@ -233,6 +235,7 @@ void frmVelto::showEvent(QShowEvent* event)
         const QString problem = std::exchange(loadProblem, QString());
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), problem,
                         QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::WindowModal);
         box.exec();
     }, Qt::QueuedConnection);

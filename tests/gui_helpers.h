@@ -26,6 +26,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 inline int& boxWaitGeneration()
@@ -56,6 +57,7 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
+        seen->textFormat = box->textFormat();
         if (auto* d = box->defaultButton())
             seen->defaultButton = box->standardButton(d);
         answer(box);

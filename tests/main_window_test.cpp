@@ -545,6 +545,7 @@ private slots:
         QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(path)),
                  qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
+        QCOMPARE(seen->textFormat, Qt::PlainText);
         const auto meters = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
 
@@ -577,6 +578,45 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());   // nothing to report: nothing was tried
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // File names are shown as they are: markup in one is neither obeyed nor
+    // allowed to load an image, which from a named pipe would hang the program.
+    void fileNamesInMessagesAreShownAsPlainText()
+    {
+        QTemporaryDir dir;
+        QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("p"))).constData(), 0600) == 0);
+        const QString folder = dir.filePath(QStringLiteral("Copy <p> to <b>x</b><img src=\"p\">"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Velto.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Auto Cycle Time]\nHours= x\n");
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());   // where the image's relative name leads
+        delete w;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        settle();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->textFormat, Qt::PlainText);
+        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+
+        // The save that fails, with markup in the name.
+        delete w;
+        w = openMainWindow([](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command3);
+        settle();
+        auto* failed = w->findChild<QMessageBox*>();
+        QVERIFY(failed && failed->isVisible());
+        QCOMPARE(failed->textFormat(), Qt::PlainText);
+        QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
+        QDir::setCurrent(previous);
     }
 
     void aFailedSaveIsReportedOnceAndCountingGoesOn()
