@@ -50,10 +50,12 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+#ifdef Q_OS_UNIX
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
+#endif
 
 // What the file holds now: nothing when it does not exist, its bytes, or
 // why it is not a file to be read and written over.
@@ -288,8 +290,9 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
         const QString name = filePath + QStringLiteral(".unusable")
             + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
         QFile copy(name);
-        // NewOnly: an earlier copy is never written over.
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // NewOnly: an earlier copy is never written over. Readable by the
+        // owner only, as nothing tells what the bytes are.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
                 continue;
             return {{}, QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString())};
