@@ -71,6 +71,9 @@ EndRequests::EndRequests(QObject* parent) : QObject(parent)
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         ::sigaction(watched[i], &action, &previousActions[i]);
+        // Started under nohup or the like: the signal stays ignored.
+        if (previousActions[i].sa_handler == SIG_IGN)
+            ::sigaction(watched[i], &previousActions[i], nullptr);
     }
 #endif
 }

@@ -25,7 +25,7 @@
 namespace {
 
 // The program as main() runs it, keeping its reading in `path`, counting
-// from the start; one byte goes to `readyFd` once a second has been counted.
+// from the start; one byte goes to `readyFd` at every whole second counted.
 int runCountingMeter(const QString& path, int readyFd)
 {
     int argc = 1;
@@ -44,9 +44,10 @@ int runCountingMeter(const QString& path, int readyFd)
         return 30;
     window->Command2->click();
     QTimer poll;
+    int told = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window->state.Seconds >= 1) {
-            poll.stop();
+        if (window->state.Seconds > told) {
+            told = window->state.Seconds;
             const char byte = 'r';
             [[maybe_unused]] const auto n = ::write(readyFd, &byte, 1);
         }
@@ -57,7 +58,26 @@ int runCountingMeter(const QString& path, int readyFd)
 
 struct Child {
     pid_t pid = -1;
-    int ready = -1;   // readable once the meter has counted a second
+    int ready = -1;   // a byte for every second counted
+
+    // Waits for the meter's next whole second; false if it ended first.
+    bool nextSecond() const
+    {
+        char byte = 0;
+        ssize_t n = 0;
+        while ((n = ::read(ready, &byte, 1)) < 0 && errno == EINTR) {
+        }
+        return n == 1;
+    }
+
+    // Waits for the end; the exit status.
+    int wait() const
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, 0);
+        ::close(ready);
+        return ended == pid ? status : -1;
+    }
 };
 
 Child startMeter(const QString& path, const char* platform, const std::string& display = {})
@@ -75,17 +95,6 @@ Child startMeter(const QString& path, const char* platform, const std::string& d
     }
     ::close(fds[1]);
     return {pid, fds[0]};
-}
-
-// Waits until the meter has counted a second; false if it ended first.
-bool waitUntilCounting(const Child& child)
-{
-    char byte = 0;
-    ssize_t n = 0;
-    while ((n = ::read(child.ready, &byte, 1)) < 0 && errno == EINTR) {
-    }
-    ::close(child.ready);
-    return n == 1;
 }
 
 QByteArray contents(const QString& path)
@@ -111,10 +120,9 @@ TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     const Child child = startMeter(path, "offscreen");
     ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(waitUntilCounting(child));
+    ASSERT_TRUE(child.nextSecond());
     ASSERT_EQ(::kill(child.pid, GetParam()), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+    const int status = child.wait();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     expectAFewSecondsKept(path);
@@ -123,6 +131,23 @@ TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
 
 INSTANTIATE_TEST_SUITE_P(Logout, EndingSignals, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& c) { return std::string(sigabbrev_np(c.param)); });
+
+// Started with SIGHUP ignored (nohup), the meter keeps running when the
+// terminal goes away.
+TEST(EndingSignalsIgnored, StayIgnored)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    std::signal(SIGHUP, SIG_IGN);
+    const Child child = startMeter(path, "offscreen");
+    std::signal(SIGHUP, SIG_DFL);
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(child.nextSecond());
+    ASSERT_EQ(::kill(child.pid, SIGHUP), 0);
+    EXPECT_TRUE(child.nextSecond()) << "ended by the hangup";
+    ::kill(child.pid, SIGTERM);
+    EXPECT_TRUE(WIFEXITED(child.wait()));
+}
 
 // A private X server, stopped with the test.
 struct Xvfb {
@@ -181,11 +206,9 @@ TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     const Child child = startMeter(path, "xcb", x.display);
     ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(waitUntilCounting(child));
+    ASSERT_TRUE(child.nextSecond());
     x.stop();
-    int status = 0;
-    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(WIFEXITED(child.wait()));
     expectAFewSecondsKept(path);
 }
 
