@@ -1,5 +1,5 @@
-// libFuzzer target: the interval conversions, the profile reader and writer,
-// and runs of ticks from any reading within the meter's ranges, with any
+// libFuzzer target: the interval conversions, the profile reader and writer
+// (with its byte-order mark, encoding and size checks), and runs of ticks from any reading within the meter's ranges, with any
 // interval texts and flags.
 #include "meter/meter.h"
 #include "meter/number.h"
@@ -42,6 +42,20 @@ void checkText(const meter::Reading& r)
             && isDigits(text.substr(10, 2)) && text[12] == '.' && isDigits(text.substr(13, 1)));
 }
 
+bool sameOutcome(const std::variant<meter::Reading, meter::profile::Problem>& a,
+                 const std::variant<meter::Reading, meter::profile::Problem>& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto* r = std::get_if<meter::Reading>(&a)) {
+        const auto& s = std::get<meter::Reading>(b);
+        return r->Hours == s.Hours && r->Minutes == s.Minutes && r->Seconds == s.Seconds && r->Tenths == s.Tenths;
+    }
+    const auto& p = std::get<meter::profile::Problem>(a);
+    const auto& q = std::get<meter::profile::Problem>(b);
+    return p.kind == q.kind && p.key == q.key && p.value == q.value;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,14 +79,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same bytes as a profile file: what the reader accepts is within
     // range, and a written reading always reads back.
-    const auto read = meter::profile::read(rest);
+    namespace profile = meter::profile;
+    const auto read = profile::read(rest);
     if (const auto* r = std::get_if<meter::Reading>(&read))
         require(wellFormed(*r));
-    const auto written = meter::profile::write(rest, m);
-    const auto back = meter::profile::read(written);
-    require(std::holds_alternative<meter::Reading>(back));
-    const auto& b = std::get<meter::Reading>(back);
-    require(b.Hours == m.Hours && b.Minutes == m.Minutes && b.Seconds == m.Seconds && b.Tenths == m.Tenths);
+    const auto* refused = std::get_if<profile::Problem>(&read);
+    const bool writable = !refused || !refused->refusesWriting();
+    if (writable) {
+        const auto written = profile::write(rest, m);
+        const auto back = profile::read(written);
+        require(std::holds_alternative<meter::Reading>(back));
+        const auto& b = std::get<meter::Reading>(back);
+        require(b.Hours == m.Hours && b.Minutes == m.Minutes && b.Seconds == m.Seconds && b.Tenths == m.Tenths);
+    }
+
+    // Behind a UTF-8 byte-order mark the bytes read the same, and writing
+    // keeps the mark; behind a UTF-16 one they are refused.
+    // (A UTF-16 mark is one only at the very start.)
+    if (!rest.starts_with(profile::utf8Bom) && rest.size() + profile::utf8Bom.size() <= profile::maxFileSize
+        && !(refused && refused->kind == profile::Problem::Encoding)) {
+        const std::string marked = std::string(profile::utf8Bom) + std::string(rest);
+        require(sameOutcome(profile::read(marked), read));
+        if (writable)
+            require(profile::write(marked, m) == std::string(profile::utf8Bom) + profile::write(rest, m));
+    }
+    const auto utf16 = profile::read(std::string("\xFF\xFE") + std::string(rest));
+    require(std::holds_alternative<profile::Problem>(utf16) && std::get<profile::Problem>(utf16).refusesWriting());
+
+    // Past the size limit nothing is parsed.
+    if (data[6] & 8) {
+        std::string large(rest);
+        large.resize(profile::maxFileSize + 1 + data[7], '\n');
+        const auto tooLarge = profile::read(large);
+        require(std::holds_alternative<profile::Problem>(tooLarge)
+                && std::get<profile::Problem>(tooLarge).kind == profile::Problem::TooLarge);
+    }
 
     while (!rest.empty()) {
         const auto end = rest.find('\n');

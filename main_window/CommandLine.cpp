@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringDecoder>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #ifndef QUORVEL_VERSION
@@ -63,6 +66,34 @@ void addQtOptions(QCommandLineParser& parser, bool listed)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// Qt turns bytes that are not UTF-8 into U+FFFD, which would name a
+// different file: such a name is refused instead.
+bool keepsAFileNamedInUtf8(int argc, char** argv)
+{
+#ifdef Q_OS_UNIX
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        std::optional<std::string_view> file;
+        for (const std::string_view option : {"--keep-reading", "-keep-reading"}) {
+            if (word.starts_with(option) && word.size() > option.size() && word[option.size()] == '=')
+                file = word.substr(option.size() + 1);
+            else if (word == option && i + 1 < argc && argv[i + 1][0] != '-')
+                file = argv[i + 1];
+        }
+        if (!file)
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = utf8(QByteArrayView(file->data(), static_cast<qsizetype>(file->size())));
+        if (utf8.hasError())
+            return false;
+    }
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return true;
 }
 
 } // namespace
@@ -131,6 +162,12 @@ std::variant<Options, int> parse(int argc, char** argv)
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'. See --help.\n",
                      qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+        return 1;
+    }
+    if (!keepsAFileNamedInUtf8(argc, argv)) {
+        std::fprintf(stderr, "%s: The name of the file after --keep-reading is not valid UTF-8, so it "
+                             "cannot be used exactly as given. Rename the file or choose another.\n",
+                     qPrintable(QCoreApplication::applicationName()));
         return 1;
     }
     Options options;

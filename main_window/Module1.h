@@ -5,7 +5,8 @@
 namespace Module1 {
 
 // Shows the main window, with no owner, and returns; the caller runs the
-// event loop.
-void Main(const CommandLine::Options& options = {});
+// event loop. False when the program is not to start: another running meter
+// keeps the same file (the user has been told).
+bool Main(const CommandLine::Options& options = {});
 
 } // namespace Module1

@@ -2,11 +2,22 @@
 
 #include "meter/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,11 +34,204 @@ QString describe(const meter::profile::Problem& problem)
         return QStringLiteral("the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
     case meter::profile::Problem::OutOfRange:
         return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
+    case meter::profile::Problem::TooLarge:
+        return QStringLiteral("it is more than %1 bytes long.").arg(meter::profile::maxFileSize);
+    case meter::profile::Problem::Encoding:
+        return QStringLiteral("it is written in %1, and a kept reading is UTF-8 or ANSI text.").arg(value);
+    case meter::profile::Problem::Binary:
+        return QStringLiteral("it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 "
+                              "without a byte-order mark).");
     }
     return {};
 }
 
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+#ifdef Q_OS_UNIX
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+#endif
+
+// What the file holds now: nothing when it does not exist, its bytes, or
+// why it is not a file to be read and written over.
+struct Existing {
+    bool exists = false;
+    QByteArray bytes;
+    QString refused;
+};
+
+// A name that came from bytes that are not UTF-8 holds U+FFFD in their
+// place, and would name a different file.
+QString badName(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return {};
+    return QStringLiteral("its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
+                          "may not be the file meant.");
+}
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("it is %1 bytes long, and a kept reading is never more than %2 bytes.")
+        .arg(size)
+        .arg(meter::profile::maxFileSize);
+}
+
+#ifdef Q_OS_UNIX
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+#endif
+
+// Only a regular file is read, and only up to the size limit: a device, a
+// pipe or a huge file would block, never end or fill the memory, and
+// saving would replace it.
+Existing readExisting(const QString& path)
+{
+    Existing result;
+    const auto refuse = [&](const QString& what) {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        result.refused = target.isEmpty() || target == path
+            ? QStringLiteral("it is %1, not a file.").arg(what)
+            : QStringLiteral("it leads to \"%1\", which is %2, not a file.").arg(shown(target), what);
+        return result;
+    };
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return result;   // absent, or a link to nothing yet
+        result.exists = true;
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        return result;
+    }
+    result.exists = true;
+    if (!S_ISREG(st.st_mode))
+        return refuse(notAFile(st.st_mode));
+    if (static_cast<std::size_t>(st.st_size) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(st.st_size);
+        return result;
+    }
+    // Non-blocking, in case it was swapped for a pipe since the look above.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        return result;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return refuse(notAFile(opened.st_mode));
+    }
+    QByteArray bytes(static_cast<qsizetype>(meter::profile::maxFileSize) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (static_cast<std::size_t>(got) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(got);
+        return result;
+    }
+    bytes.truncate(got);
+    result.bytes = bytes;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return result;
+    result.exists = true;
+    if (info.isDir())
+        return refuse(QStringLiteral("a folder"));
+    if (!info.isFile())
+        return refuse(QStringLiteral("not a regular file"));
+    if (static_cast<std::size_t>(info.size()) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(info.size());
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+        return result;
+    }
+    result.bytes = file.read(static_cast<qint64>(meter::profile::maxFileSize) + 1);
+    if (static_cast<std::size_t>(result.bytes.size()) > meter::profile::maxFileSize) {
+        result.refused = tooLarge(result.bytes.size());
+        result.bytes.clear();
+    }
+#endif
+    return result;
+}
+
 } // namespace
+
+ReadingStore::ReadingStore(QString path) : filePath(std::move(path)) {}
+
+ReadingStore::~ReadingStore() = default;
+
+QString ReadingStore::target() const
+{
+    QFileInfo info(filePath);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    for (int depth = 0; info.isSymLink() && depth < 40; ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+QString ReadingStore::lock()
+{
+    if (lockFile)
+        return {};
+    QDir().mkpath(QFileInfo(target()).absolutePath());
+    auto file = std::make_unique<QLockFile>(target() + QStringLiteral(".lock"));
+    // Never stale by age: a meter may count for years.
+    file->setStaleLockTime(0);
+    if (file->tryLock(0)) {
+        lockFile = std::move(file);
+        return {};
+    }
+    if (file->error() != QLockFile::LockFailedError)
+        return {};
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    file->getLockInfo(&pid, &host, &application);
+    return QStringLiteral("Another %1 (process %2) is already running and keeping its reading in \"%3\".\n\n"
+                          "Only one meter at a time may keep a file, so that no counting is lost: "
+                          "this one does not start.")
+        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
+                                                            : QCoreApplication::applicationName())
+        .arg(pid)
+        .arg(shown(filePath));
+}
 
 QString ReadingStore::defaultPath()
 {
@@ -35,54 +239,129 @@ QString ReadingStore::defaultPath()
         + QStringLiteral("/Velto.ini");
 }
 
-std::variant<meter::Reading, QString> ReadingStore::load() const
+std::variant<meter::Reading, QString> ReadingStore::load()
 {
-    const QFileInfo info(filePath);
-    if (!info.exists())
-        return meter::Reading{};
-    const auto problem = [this](const QString& what) {
-        return QStringLiteral("The reading kept in \"%1\" cannot be used: %2\n\n"
-                              "The meter starts at zero. The file stays as it is until the "
-                              "reading is next saved.")
-            .arg(QDir::toNativeSeparators(filePath), what);
+    const auto problem = [this](const QString& what, const QString& then) {
+        return QStringLiteral("The reading kept in \"%1\" cannot be used: %2\n\n%3")
+            .arg(shown(filePath), what, then);
     };
-    if (info.isDir())
-        return problem(QStringLiteral("it is a folder, not a file."));
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return problem(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
-    const QByteArray text = file.readAll();
+    const QString notKept = QStringLiteral(
+        "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
+
+    if (const QString bad = badName(filePath); !bad.isEmpty()) {
+        mayWrite = false;
+        return problem(bad, notKept);
+    }
+    const Existing existing = readExisting(filePath);
+    if (!existing.refused.isEmpty()) {
+        mayWrite = false;
+        return problem(existing.refused, notKept);
+    }
+    if (!existing.exists)
+        return meter::Reading{};
+    const QByteArray& text = existing.bytes;
     const auto result = meter::profile::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (const auto* bad = std::get_if<meter::profile::Problem>(&result))
-        return problem(describe(*bad));
-    return std::get<meter::Reading>(result);
+    const auto* bad = std::get_if<meter::profile::Problem>(&result);
+    if (!bad)
+        return std::get<meter::Reading>(result);
+    if (bad->refusesWriting()) {
+        mayWrite = false;
+        return problem(describe(*bad), notKept);
+    }
+    if (text.isEmpty())
+        return problem(describe(*bad), QStringLiteral("The meter starts at zero."));
+    const Copy copy = keepAside(text);
+    if (!copy.failure.isEmpty()) {
+        mayWrite = false;
+        return problem(describe(*bad),
+                       QStringLiteral("What it holds could not be copied aside (%1). %2").arg(copy.failure, notKept));
+    }
+    return problem(describe(*bad),
+                   QStringLiteral("What it held has been copied to \"%1\". The meter starts at zero "
+                                  "and saves its reading into \"%2\" from now on.")
+                       .arg(shown(copy.path), shown(filePath)));
 }
 
-QString ReadingStore::save(const meter::Reading& reading) const
+ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
+{
+    if (keptAside == bytes)
+        return {};
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = filePath + QStringLiteral(".unusable")
+            + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        QFile copy(name);
+        // NewOnly: an earlier copy is never written over. Readable by the
+        // owner only, as nothing tells what the bytes are.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+                continue;
+            return {{}, QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString())};
+        }
+        if (copy.write(bytes) != bytes.size() || !copy.flush()
+#ifdef Q_OS_UNIX
+            || ::fsync(copy.handle()) != 0
+#endif
+        ) {
+            const QString why = QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString());
+            // remove() would refuse: closing tries the failed flush again.
+            copy.close();
+            QFile::remove(name);
+            return {{}, why};
+        }
+        keptAside = bytes;
+        return {name, {}};
+    }
+    return {{}, QStringLiteral("too many copies beside it already")};
+}
+
+QString ReadingStore::save(const meter::Reading& reading)
 {
     const auto failure = [this](const QString& why) {
-        return QStringLiteral("The reading cannot be saved to \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(filePath), why);
+        return QStringLiteral("The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
     };
+    if (!mayWrite)
+        return failure(QStringLiteral("the file is left as it was found"));
+    if (const QString bad = badName(filePath); !bad.isEmpty())
+        return failure(bad.chopped(1));
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
         return failure(QStringLiteral("its folder cannot be made"));
 
-    QByteArray existing;
-    if (info.isFile()) {
-        QFile old(filePath);
-        if (!old.open(QIODevice::ReadOnly))
-            return failure(old.errorString());
-        existing = old.readAll();
+    const Existing existing = readExisting(filePath);
+    if (!existing.refused.isEmpty())
+        return failure(existing.refused.chopped(1));
+    const std::string_view old(existing.bytes.constData(), static_cast<std::size_t>(existing.bytes.size()));
+    const auto now = meter::profile::read(old);
+    const auto* bad = std::get_if<meter::profile::Problem>(&now);
+    if (bad && bad->refusesWriting())
+        return failure(describe(*bad).chopped(1));
+    // Bytes that do not make a reading are copied aside before they are
+    // written over, even when they appeared after the load.
+    if (!existing.bytes.isEmpty() && bad) {
+        const Copy copy = keepAside(existing.bytes);
+        if (!copy.failure.isEmpty())
+            return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")
+                               .arg(copy.failure));
     }
-    const std::string text = meter::profile::write(
-        std::string_view(existing.constData(), static_cast<std::size_t>(existing.size())), reading);
+    const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
 
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        return failure(file.errorString());
+    // Small writes are only buffered: a full disk shows when they are flushed,
+    // and commit() would then put a cut-short file in place of the old one.
+    const qint64 written = writeBytes ? writeBytes(file, bytes) : file.write(bytes);
+    const auto abandon = [&](const QString& why) {
+        file.cancelWriting();
+        return failure(why);
+    };
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return abandon(file.errorString());
+#ifdef Q_OS_UNIX
+    // Space the file system only promised may still run out here.
+    if (::fsync(file.handle()) != 0)
+        return abandon(systemError(errno));
+#endif
     if (beforeCommit)
         beforeCommit();
     if (!file.commit())

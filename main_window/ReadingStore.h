@@ -2,33 +2,69 @@
 
 #include "meter/meter.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <variant>
+
+class QIODevice;
+class QLockFile;
 
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
-    explicit ReadingStore(QString path) : filePath(std::move(path)) {}
+    explicit ReadingStore(QString path);
+    ~ReadingStore();
 
     // Velto.ini in the user's application data folder.
     static QString defaultPath();
 
     const QString& path() const { return filePath; }
 
+    // Makes this the only running meter that keeps the file, with a lock
+    // file beside it; one left by a meter that is gone is taken over. Gives,
+    // in words for the user, why another meter keeps the file; nothing when
+    // this one may. (Where no lock file can be made at all, saving would fail
+    // as well and is reported then.)
+    QString lock();
+
     // The kept reading (zero when there is no file yet), or what is wrong
-    // with the file, in words for the user.
-    std::variant<meter::Reading, QString> load() const;
+    // with the file, in words for the user. What a file whose text cannot be
+    // used held is first copied beside it, so that saving over it loses
+    // nothing; where that cannot be done, or the file is not one to write
+    // over at all, keeps() turns false.
+    std::variant<meter::Reading, QString> load();
+
+    // Whether the reading may be saved into the file.
+    bool keeps() const { return mayWrite; }
 
     // Writes the reading in, keeping whatever else the file holds; the old
-    // file stays whole until the new one has been written out. Gives what
-    // went wrong, in words for the user, or nothing.
-    QString save(const meter::Reading& reading) const;
+    // file stays whole until the new one has been written out completely.
+    // Gives what went wrong, in words for the user, or nothing.
+    QString save(const meter::Reading& reading);
 
     // Runs between writing the new file and putting it in place.
     std::function<void()> beforeCommit;
 
+    // Writes the new file's bytes; replaceable to make the write fail.
+    std::function<qint64(QIODevice& file, const QByteArray& bytes)> writeBytes;
+
 private:
+    struct Copy {
+        QString path;      // where the bytes went
+        QString failure;   // or why they could not be copied
+    };
+    // Copies unusable bytes beside the file, under a name not used yet.
+    Copy keepAside(const QByteArray& bytes);
+
+    // The file itself, through any links, where it is or will be.
+    QString target() const;
+
     QString filePath;
+    std::unique_ptr<QLockFile> lockFile;
+    bool mayWrite = true;
+    std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };

@@ -20,6 +20,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <cstdio>
+
 #ifndef QUORVEL_MAKER_URL
 #define QUORVEL_MAKER_URL "https://quorvel.example"
 #endif
@@ -182,12 +184,13 @@ frmVelto::~frmVelto() = default;
 
 void frmVelto::keepReadingIn(std::unique_ptr<ReadingStore> s)
 {
-    store = std::move(s);
-    const auto loaded = store->load();
+    const auto loaded = s->load();
     if (const auto* reading = std::get_if<meter::Reading>(&loaded))
         static_cast<meter::Reading&>(state) = *reading;
     else
         loadProblem = std::get<QString>(loaded);
+    if (s->keeps())
+        store = std::move(s);
     LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
 }
 
@@ -195,7 +198,8 @@ void frmVelto::saveReading(bool waitForTheUser)
 {
     if (!store)
         return;
-    const QString failure = store->save(state);
+    // A confirmed reset is kept at once, though the counters wait for the tick.
+    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
     if (failure.isEmpty() || saveFailureReported)
         return;
     saveFailureReported = true;
@@ -204,6 +208,8 @@ void frmVelto::saveReading(bool waitForTheUser)
                                                          "reported only once."),
                                 QMessageBox::Ok, this);
     box->setFont(font());
+    // It quotes a file name, which may hold anything, markup included.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (waitForTheUser) {
         box->exec();
@@ -211,6 +217,17 @@ void frmVelto::saveReading(bool waitForTheUser)
         box->setWindowModality(Qt::NonModal);
         box->show();
     }
+}
+
+void frmVelto::saveForTheEnd()
+{
+    Timer1->stop();
+    if (!store)
+        return;
+    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", applicationTitle, qPrintable(failure));
+    store.reset();
 }
 
 void frmVelto::showEvent(QShowEvent* event)
@@ -223,6 +240,7 @@ void frmVelto::showEvent(QShowEvent* event)
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), problem,
                         QMessageBox::Ok, this);
         box.setFont(font());
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::WindowModal);
         box.exec();
     }, Qt::QueuedConnection);
@@ -267,8 +285,10 @@ void frmVelto::Command1_Click()
     box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::WindowModal);
     const int answer = box.exec() == QMessageBox::Ok ? 1 : 2;
-    if (answer == 1)
+    if (answer == 1) {
         state.Reset = true;
+        saveReading();
+    }
     update();
 }
 

@@ -52,6 +52,10 @@ public:
 
 public slots:
     void Timer1_Timer();
+    // For an end that leaves no room for questions (a signal, a lost
+    // display): stops counting, saves and lets go of the kept file; a
+    // failed save is told on the standard error only.
+    void saveForTheEnd();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

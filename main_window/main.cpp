@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     platform::prepareApplication(argc, argv);
     QApplication app(argc, argv);
     CommandLine::describeApplication();
-    Module1::Main(std::get<CommandLine::Options>(options));
+    if (!Module1::Main(std::get<CommandLine::Options>(options)))
+        return 1;
     return QApplication::exec();
 }

@@ -105,10 +105,38 @@ std::string valueText(std::int16_t value)
     return text;
 }
 
+// The name of an encoding the profile is not kept in, from its byte-order mark.
+std::optional<std::string_view> otherEncoding(std::string_view text)
+{
+    struct Mark {
+        std::string_view bytes;
+        std::string_view name;
+    };
+    // UTF-32 first: its little-endian mark begins as UTF-16's does.
+    static constexpr Mark marks[] = {
+        {std::string_view("\xFF\xFE\0\0", 4), "UTF-32 (little-endian)"},
+        {std::string_view("\0\0\xFE\xFF", 4), "UTF-32 (big-endian)"},
+        {"\xFF\xFE", "UTF-16 (little-endian)"},
+        {"\xFE\xFF", "UTF-16 (big-endian)"},
+    };
+    for (const Mark& mark : marks)
+        if (text.starts_with(mark.bytes))
+            return mark.name;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<Reading, Problem> read(std::string_view fileText)
 {
+    if (fileText.size() > maxFileSize)
+        return Problem{Problem::TooLarge, {}, {}};
+    if (const auto encoding = otherEncoding(fileText))
+        return Problem{Problem::Encoding, {}, std::string(*encoding)};
+    if (fileText.find('\0') != std::string_view::npos)
+        return Problem{Problem::Binary, {}, {}};
+    if (fileText.starts_with(utf8Bom))
+        fileText.remove_prefix(utf8Bom.size());
     const auto all = lines(fileText);
     const auto range = findSection(all);
     Reading reading;
@@ -138,6 +166,8 @@ std::variant<Reading, Problem> read(std::string_view fileText)
 
 std::string write(std::string_view fileText, const Reading& reading)
 {
+    if (fileText.starts_with(utf8Bom))
+        return std::string(utf8Bom) + write(fileText.substr(utf8Bom.size()), reading);
     const auto original = lines(fileText);
     const std::string eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     const auto keyLine = [&](const Key& key) {

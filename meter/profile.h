@@ -14,6 +14,7 @@
 
 #include "meter/meter.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,19 +23,36 @@ namespace meter::profile {
 
 inline constexpr std::string_view section = "Auto Cycle Time";
 
+// No kept reading is anywhere near this long; anything longer is refused
+// unread rather than held in memory and rewritten at every save.
+inline constexpr std::size_t maxFileSize = 1 << 20;
+
+// The UTF-8 byte-order mark some Windows editors put first; read past and
+// kept on writing.
+inline constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
 struct Problem {
-    enum Kind { Missing, NotNumeric, OutOfRange };
+    // The file's text is UTF-8 or ANSI but holds no usable reading.
+    //   Missing, NotNumeric, OutOfRange
+    // The file is not to be written over at all:
+    //   TooLarge   more than maxFileSize bytes
+    //   Encoding   UTF-16 or UTF-32, by its byte-order mark (named in value)
+    //   Binary     NUL bytes, as in UTF-16 without a byte-order mark
+    enum Kind { Missing, NotNumeric, OutOfRange, TooLarge, Encoding, Binary };
     Kind kind;
     std::string key;     // "Hours", "Minutes", "Seconds" or "Tenths"
-    std::string value;   // as found, for NotNumeric and OutOfRange
+    std::string value;   // as found, for NotNumeric and OutOfRange; the encoding's name
     int max = 0;         // the largest value the key may hold, for OutOfRange
+
+    bool refusesWriting() const { return kind == TooLarge || kind == Encoding || kind == Binary; }
 };
 
 std::variant<Reading, Problem> read(std::string_view fileText);
 
 // `fileText` with the reading written into it: the four keys are replaced
 // where they stand, or added to the section, or a new section is appended.
-// Every other line is kept as it was.
+// Every other line, and a UTF-8 byte-order mark, is kept as it was. Only for
+// texts whose reading gives no problem that refuses writing.
 std::string write(std::string_view fileText, const Reading& reading);
 
 } // namespace meter::profile

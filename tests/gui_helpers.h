@@ -29,6 +29,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QFont textFont;   // as the box's text is drawn
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Whether text in `font` is drawn in the face and at the size of `expected`.
@@ -68,6 +69,7 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
         seen->buttons = box->standardButtons();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             seen->textFont = label->font();
+        seen->textFormat = box->textFormat();
         if (auto* d = box->defaultButton())
             seen->defaultButton = box->standardButton(d);
         answer(box);

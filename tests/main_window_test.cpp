@@ -1,4 +1,5 @@
 #include "gui_helpers.h"
+#include "main_window/Module1.h"
 #include "main_window/ReadingLabel.h"
 #include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 using namespace testing_gui;
 
@@ -515,6 +518,38 @@ private slots:
         QCOMPARE(kept(), fileWith(0, 0, 0, 7));    // at Exit
     }
 
+    // What is kept is the confirmed reset, whenever the program ends after it.
+    void aConfirmedResetIsKeptBeforeTheTick_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::newRow("Exit before the next tick") << "5";
+        QTest::newRow("interval box empty") << "";
+    }
+
+    void aConfirmedResetIsKeptBeforeTheTick()
+    {
+        QFETCH(QString, interval);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
+        delete w;
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(3);
+        w->Text1->setText(interval);
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        tick(interval.isEmpty() ? 5 : 0);
+        QCOMPARE(reading(), QStringLiteral("000004:05:07.0"));   // the tick has not reset it yet
+        w->close();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+    }
+
     void aBadKeptFileIsReportedAndLeftAlone()
     {
         QTemporaryDir dir;
@@ -538,9 +573,115 @@ private slots:
         QVERIFY(!w->state.Auto_On);
         w->state.Auto_On = true;
         tick(3);
+        const auto bytes = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(bytes(path), bad);
+        // Exit saves over it; what it held is beside it, where the message said.
+        const QString aside = path + QStringLiteral(".unusable");
+        QVERIFY2(seen->text.contains(aside), qPrintable(seen->text));
+        w->close();
+        QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
+        QCOMPARE(bytes(aside), bad);
+    }
+
+    // The second meter on a file says why and does not start; the first
+    // keeps counting into the file.
+    void aSecondMeterOnTheSameFileDoesNotStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        auto store = std::make_unique<ReadingStore>(path);
+        QVERIFY(store->lock().isEmpty());
+        delete w;
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(300);
+        realClick(w->Command3);
+
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        CommandLine::Options second;
+        second.keepReading = path;
+        QVERIFY(!Module1::Main(second));
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(path)),
+                 qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
+        QCOMPARE(seen->textFormat, Qt::PlainText);
+        QVERIFY(sameFace(seen->textFont, w->font()));
+        const auto meters = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
+
+        realClick(w->Command2);
+        tick(30);
+        w->close();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), bad);
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
+    }
+
+    // A named pipe would hang the start; it is refused and left a pipe.
+    void aSpecialFileIsRefusedAndLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        delete w;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used: it is a named pipe (FIFO)").arg(path)),
+                 qPrintable(seen->text));
+        realClick(w->Command2);
+        tick(12);
+        realClick(w->Command3);
+        w->close();
+        settle();
+        QVERIFY(!QApplication::activeModalWidget());   // nothing to report: nothing was tried
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // File names are shown as they are: markup in one is neither obeyed nor
+    // allowed to load an image, which from a named pipe would hang the program.
+    void fileNamesInMessagesAreShownAsPlainText()
+    {
+        QTemporaryDir dir;
+        QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("p"))).constData(), 0600) == 0);
+        const QString folder = dir.filePath(QStringLiteral("Copy <p> to <b>x</b><img src=\"p\">"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Velto.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Auto Cycle Time]\nHours= x\n");
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());   // where the image's relative name leads
+        delete w;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        settle();
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->textFormat, Qt::PlainText);
+        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+
+        // The save that fails, with markup in the name.
+        delete w;
+        w = openMainWindow([](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command3);
+        settle();
+        auto* failed = w->findChild<QMessageBox*>();
+        QVERIFY(failed && failed->isVisible());
+        QCOMPARE(failed->textFormat(), Qt::PlainText);
+        QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
+        QDir::setCurrent(previous);
     }
 
     void aFailedSaveIsReportedOnceAndCountingGoesOn()

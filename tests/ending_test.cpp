@@ -1,0 +1,255 @@
+// The program in processes of its own, with a real event loop and timer:
+// how it ends from outside its windows (a signal, a lost X display), and
+// two of them on one file.
+#include "main_window/CommandLine.h"
+#include "main_window/Module1.h"
+#include "main_window/ReadingStore.h"
+#include "main_window/frmVelto.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The program as main() runs it, keeping its reading in `path`, counting
+// from the start; one byte goes to `readyFd` at every whole second counted.
+int runCountingMeter(const QString& path, int readyFd)
+{
+    int argc = 1;
+    char name[] = "quorvel-timer";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    CommandLine::describeApplication();
+    CommandLine::Options options;
+    options.keepReading = path;
+    Module1::Main(options);
+    frmVelto* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmVelto*>(w))
+            window = f;
+    if (!window)
+        return 30;
+    window->Command2->click();
+    QTimer poll;
+    int told = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (window->state.Seconds > told) {
+            told = window->state.Seconds;
+            const char byte = 'r';
+            [[maybe_unused]] const auto n = ::write(readyFd, &byte, 1);
+        }
+    });
+    poll.start(10);
+    return QApplication::exec();
+}
+
+struct Child {
+    pid_t pid = -1;
+    int ready = -1;   // a byte for every second counted
+
+    // Waits for the meter's next whole second; false if it ended first.
+    bool nextSecond() const
+    {
+        char byte = 0;
+        ssize_t n = 0;
+        while ((n = ::read(ready, &byte, 1)) < 0 && errno == EINTR) {
+        }
+        return n == 1;
+    }
+
+    // Waits for the end; the exit status.
+    int wait() const
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, 0);
+        ::close(ready);
+        return ended == pid ? status : -1;
+    }
+};
+
+Child startMeter(const QString& path, const char* platform, const std::string& display = {})
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::setenv("QT_QPA_PLATFORM", platform, 1);
+        if (!display.empty())
+            ::setenv("DISPLAY", display.c_str(), 1);
+        ::_exit(runCountingMeter(path, fds[1]));
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+// The kept reading is at least a second and less than a minute: what was
+// counted, with no whole-minute save in between.
+void expectAFewSecondsKept(const QString& path)
+{
+    const QByteArray kept = contents(path);
+    EXPECT_TRUE(kept.startsWith("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= ")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("Seconds= 0\n")) << kept.toStdString();
+}
+
+class EndingSignals : public testing::TestWithParam<int> {};
+
+TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const Child child = startMeter(path, "offscreen");
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(child.nextSecond());
+    ASSERT_EQ(::kill(child.pid, GetParam()), 0);
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expectAFewSecondsKept(path);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Logout, EndingSignals, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& c) { return std::string(sigabbrev_np(c.param)); });
+
+// Started with SIGHUP ignored (nohup), the meter keeps running when the
+// terminal goes away.
+TEST(EndingSignalsIgnored, StayIgnored)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    std::signal(SIGHUP, SIG_IGN);
+    const Child child = startMeter(path, "offscreen");
+    std::signal(SIGHUP, SIG_DFL);
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(child.nextSecond());
+    ASSERT_EQ(::kill(child.pid, SIGHUP), 0);
+    EXPECT_TRUE(child.nextSecond()) << "ended by the hangup";
+    ::kill(child.pid, SIGTERM);
+    EXPECT_TRUE(WIFEXITED(child.wait()));
+}
+
+// A private X server, stopped with the test.
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+
+    Xvfb()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char buffer[16] = {};
+        ssize_t got = 0;
+        ssize_t n = 0;
+        while (got < 15 && (n = ::read(fds[0], buffer + got, static_cast<std::size_t>(15 - got))) > 0
+               && !std::memchr(buffer, '\n', static_cast<std::size_t>(got + n)))
+            got += n;
+        ::close(fds[0]);
+        const std::string number(buffer, std::strcspn(buffer, "\n"));
+        if (!number.empty())
+            display = ":" + number;
+    }
+
+    void stop()
+    {
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+
+    ~Xvfb() { stop(); }
+};
+
+// Qt ends the program itself when the X connection breaks; the reading is
+// saved on the way.
+TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
+{
+    Xvfb x;
+    if (x.display.empty())
+        GTEST_SKIP() << "Xvfb could not be started";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const Child child = startMeter(path, "xcb", x.display);
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(child.nextSecond());
+    x.stop();
+    EXPECT_TRUE(WIFEXITED(child.wait()));
+    expectAFewSecondsKept(path);
+}
+
+// The real program, holding its lock file; the test process stands for a
+// second meter.
+TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const QString lockFile = path + QStringLiteral(".lock");
+    const std::string option = "--keep-reading=" + path.toStdString();
+    const auto start = [&] {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::execl(QUORVEL_BINARY, QUORVEL_BINARY, option.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    };
+    const auto running = [&](pid_t pid) {
+        while (!QFile::exists(lockFile))
+            if (::waitpid(pid, nullptr, WNOHANG) != 0)
+                return false;
+        return true;
+    };
+
+    for (const int endBy : {SIGTERM, SIGKILL}) {
+        const pid_t meter = start();
+        ASSERT_GT(meter, 0);
+        ASSERT_TRUE(running(meter));
+        const QString held = ReadingStore(path).lock();
+        EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter))) << held.toStdString();
+        ::kill(meter, endBy);
+        ASSERT_EQ(::waitpid(meter, nullptr, 0), meter);
+        // Gone by Exit or a signal, the lock goes with it; killed, it is
+        // left behind and taken over.
+        EXPECT_EQ(QFile::exists(lockFile), endBy == SIGKILL);
+        ReadingStore next(path);
+        EXPECT_EQ(next.lock(), QString());
+    }
+}
+
+} // namespace
