@@ -21,7 +21,7 @@ MESSAGE = "Stand up, stretch and drink a glass of water before the next call"
 
 def frame_shot(x, window, path):
     """The window with the window manager's frame around it."""
-    subprocess.run(["import", "-frame", "-window", str(window), path], env=x.env, check=True)
+    subprocess.run(["import", "-silent", "-frame", "-window", str(window), path], env=x.env, check=True)
 
 
 def main(program):

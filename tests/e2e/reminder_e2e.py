@@ -117,7 +117,8 @@ def main(program, bell_listener):
         x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
         wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10, "the reminder to be minimised")
         wait_for(lambda: read_bells() >= 2, 75, "the second reminder's bell", poll=0.2)
-        wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE"), 10,
+        wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE")
+                 and "IsViewable" in x.run(["xwininfo", "-id", str(reminder)]), 10,
                  "the minimised reminder to come back")
         check(x.windows("^Reminder$") == [reminder], "the same reminder is shown again")
         try:

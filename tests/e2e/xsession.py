@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import tempfile
 import time
 
 # Every wait allows this many times its normal time: a sanitizer build runs
@@ -32,7 +33,14 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.procs.append(self.spawn(["openbox", "--sm-disable"]))
+        # Without the iconify animation: while it runs, the window is drawn
+        # elsewhere and clicks meant for it are lost.
+        self.config = tempfile.NamedTemporaryFile("w", suffix=".xml")
+        with open("/etc/xdg/openbox/rc.xml") as default:
+            self.config.write(default.read().replace("<animateIconify>yes</animateIconify>",
+                                                     "<animateIconify>no</animateIconify>"))
+        self.config.flush()
+        self.procs.append(self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name]))
         wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 10, "openbox")
         return self
 
@@ -88,7 +96,7 @@ class XSession:
         self.run(["xdotool", "type", "--delay", "20", text])
 
     def screenshot(self, path, window="root"):
-        self.run(["import", "-window", str(window), path])
+        self.run(["import", "-silent", "-window", str(window), path])
 
 
 def wait_for(condition, timeout, what, poll=0.02):
