@@ -17,7 +17,9 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace testing_gui;
 
@@ -625,6 +627,9 @@ private slots:
     // A named pipe would hang the start; it is refused and left a pipe.
     void aSpecialFileIsRefusedAndLeftAsItIs()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes are POSIX");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -643,12 +648,16 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());   // nothing to report: nothing was tried
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+#endif
     }
 
     // File names are shown as they are: markup in one is neither obeyed nor
     // allowed to load an image, which from a named pipe would hang the program.
     void fileNamesInMessagesAreShownAsPlainText()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a named pipe and markup characters in a file name");
+#else
         QTemporaryDir dir;
         QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("p"))).constData(), 0600) == 0);
         const QString folder = dir.filePath(QStringLiteral("Copy <p> to <b>x</b><img src=\"p\">"));
@@ -682,6 +691,7 @@ private slots:
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
         QDir::setCurrent(previous);
+#endif
     }
 
     void aFailedSaveIsReportedOnceAndCountingGoesOn()

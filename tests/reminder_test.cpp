@@ -17,9 +17,11 @@
 #include <chrono>
 #include <thread>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace testing_gui;
 
@@ -191,12 +193,13 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("p")));
-        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
         if (message.contains(QLatin1String("%1")))
             message = message.arg(QString::fromLocal8Bit(fifo));
+        std::atomic<bool> done{false}, opened{false};
+#ifdef Q_OS_UNIX
         // Anything that opens the pipe to read it waits for a writer: the
         // watcher finds such a reader, lets it go and tells.
-        std::atomic<bool> done{false}, opened{false};
+        QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
         std::thread watcher([&] {
             while (!done) {
                 const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
@@ -207,13 +210,16 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
+#endif
         w->Text2->setText(message);
         remindAt({0, 5, 0, 0});
         frMessage* r = frMessage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(r));
         r->grab();
         done = true;
+#ifdef Q_OS_UNIX
         watcher.join();
+#endif
         QVERIFY2(!opened, "the image was loaded");
         QCOMPARE(r->Label1->text().split(QLatin1Char('\n')).size(), 1);
         QCOMPARE(r->Label1->text(), message);
