@@ -2,6 +2,7 @@
 
 #include "main_window/ReadingStore.h"
 #include "main_window/frmVelto.h"
+#include "platform/desktop.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QStringDecoder>
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -141,33 +141,31 @@ std::variant<Options, int> parse(int argc, char** argv)
             && (last || arguments[i + 1].startsWith(QLatin1Char('-'))))
             arguments[i] += QLatin1Char('=');
     }
+    const QString name = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.errorText()));
+        platform::tell(QStringLiteral("%1: %2\n").arg(name, parser.errorText()), true);
         return 1;
     }
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
         // The file after --keep-reading may be left out.
         const QString help = parser.helpText().replace(QLatin1String("--keep-reading <FILE>"),
                                                        QLatin1String("--keep-reading[=FILE]"));
-        std::fputs(qPrintable(help), stdout);
+        platform::tell(help, false);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        platform::tell(QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()), false);
         return 0;
     }
 
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        std::fprintf(stderr, "%s: Unexpected argument '%s'. See --help.\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()));
+        platform::tell(QStringLiteral("%1: Unexpected argument '%2'. See --help.\n").arg(name, extra.first()), true);
         return 1;
     }
     if (!keepsAFileNamedInUtf8(argc, argv)) {
-        std::fprintf(stderr, "%s: The name of the file after --keep-reading is not valid UTF-8, so it "
-                             "cannot be used exactly as given. Rename the file or choose another.\n",
-                     qPrintable(QCoreApplication::applicationName()));
+        platform::tell(QStringLiteral("%1: The name of the file after --keep-reading is not valid UTF-8, so "
+                                      "it cannot be used exactly as given. Rename the file or choose "
+                                      "another.\n").arg(name), true);
         return 1;
     }
     Options options;

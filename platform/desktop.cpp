@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <QResource>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -54,6 +56,25 @@ bool topmostHonoured()
 void beep()
 {
     QApplication::beep();
+}
+
+void tell(const QString& text, bool isError)
+{
+#ifdef Q_OS_WIN
+    // Started from a console, or with its output redirected, it writes there
+    // as on other systems.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (!GetConsoleWindow() && !(startup.dwFlags & STARTF_USESTDHANDLES)) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                    reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+                    MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
+        return;
+    }
+#endif
+    std::fputs(qPrintable(text), isError ? stderr : stdout);
+    std::fflush(isError ? stderr : stdout);
 }
 
 QIcon appIcon()

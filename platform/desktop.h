@@ -24,6 +24,11 @@ bool topmostHonoured();
 
 void beep();
 
+// Tells the user what the command line asked for (help, the version) or what
+// is wrong with it, before any window exists: on the terminal, or, for a
+// Windows program started without a console, in a message box.
+void tell(const QString& text, bool isError);
+
 // The program's icon, built in.
 QIcon appIcon();
 

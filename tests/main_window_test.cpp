@@ -567,7 +567,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QDir::toNativeSeparators(path)), qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QVERIFY(sameFace(seen->textFont, w->font()));
@@ -582,7 +582,7 @@ private slots:
         QCOMPARE(bytes(path), bad);
         // Exit saves over it; what it held is beside it, where the message said.
         const QString aside = path + QStringLiteral(".unusable");
-        QVERIFY2(seen->text.contains(aside), qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QDir::toNativeSeparators(aside)), qPrintable(seen->text));
         w->close();
         QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
         QCOMPARE(bytes(aside), bad);
@@ -608,7 +608,7 @@ private slots:
         second.keepReading = path;
         QVERIFY(!Module1::Main(second));
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(path)),
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(QDir::toNativeSeparators(path))),
                  qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
