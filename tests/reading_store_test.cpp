@@ -80,17 +80,25 @@ void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
+// Loads a file holding `c.text`: the load must refuse it, naming the file
+// and saying what `c.says`.
+void loadRefused(ReadingStore& store, const BadFile& c, QString& message)
+{
+    put(store.path(), c.text);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    message = std::get<QString>(loaded);
+    EXPECT_TRUE(message.contains(store.path())) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+}
+
 TEST_P(BadFiles, AreNamedAndLeftAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    put(path, GetParam().text);
     ReadingStore store(path);
-    const auto loaded = store.load();
-    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
-    const QString message = std::get<QString>(loaded);
-    EXPECT_TRUE(message.contains(path)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
+    QString message;
+    ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
     EXPECT_TRUE(message.contains(QStringLiteral("starts at zero")));
     EXPECT_EQ(contents(path), GetParam().text);
     // What the file held survives the next save.
@@ -129,13 +137,9 @@ TEST_P(OtherEncodings, AreNamedAndNeverWrittenOver)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    put(path, GetParam().text);
     ReadingStore store(path);
-    const auto loaded = store.load();
-    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
-    const QString message = std::get<QString>(loaded);
-    EXPECT_TRUE(message.contains(path)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message.toStdString();
+    QString message;
+    ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
     EXPECT_FALSE(store.keeps());
     const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
     EXPECT_TRUE(fresh.contains(QString::fromUtf8(GetParam().says))) << fresh.toStdString();
