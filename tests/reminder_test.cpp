@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -185,16 +187,19 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::newRow("markup") << "Copy <p> to <b>folder</b> &amp; go";
-        QTest::newRow("an image that is a pipe") << "<img src=\"%1\">";
+        QTest::newRow("an image that is a pipe") << "<img src=\"p\">";
     }
 
     void markupIsShownAsTyped()
     {
         QFETCH(QString, message);
+        // The image's name is short and relative, so that the message fits on
+        // one line: it leads to the pipe from the current folder.
         QTemporaryDir dir;
         const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("p")));
-        if (message.contains(QLatin1String("%1")))
-            message = message.arg(QString::fromLocal8Bit(fifo));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
         std::atomic<bool> done{false}, opened{false};
 #ifdef Q_OS_UNIX
         // Anything that opens the pipe to read it waits for a writer: the
