@@ -4,6 +4,8 @@
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +167,17 @@ private slots:
             QVERIFY2(shown == full, qPrintable(reading()));
         }
         QCOMPARE(reading(), QStringLiteral("000000:00:00.3"));
+    }
+
+    void classicFontWhereTheSystemHasIt()
+    {
+        // Windows has the classic face itself, and font matching must find
+        // it rather than a stand-in or the toolkit's default.
+        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+            QSKIP(qPrintable(QStringLiteral("no MS Sans Serif here; the stand-in is ")
+                             + QFontInfo(w->Text1->font()).family()));
+        for (QWidget* c : {static_cast<QWidget*>(w->Text1), static_cast<QWidget*>(w->Label1)})
+            QCOMPARE(QFontInfo(c->font()).family(), QStringLiteral("MS Sans Serif"));
     }
 
     void colours()
@@ -467,7 +480,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QDir::toNativeSeparators(path)), qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
         QCOMPARE(seen->icon, QMessageBox::Warning);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));

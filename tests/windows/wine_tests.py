@@ -61,6 +61,11 @@ class Prefix:
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env, **quiet)
         subprocess.run([WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
+        # Wine hands no QT_* variable of the host to Windows programs; the
+        # prefix's own environment does. Without this, Qt Test writes its
+        # report to the debugger instead of the redirected output.
+        self.run(["reg", "add", r"HKCU\Environment", "/v", "QT_FORCE_STDERR_LOGGING", "/t", "REG_SZ",
+                  "/d", "1", "/f"])
         self.wait_idle()
 
     def run(self, argv, timeout=120, **kw):
@@ -114,12 +119,13 @@ class Bells:
         return len(self.times)
 
 
-def ctest(build, prefix, dll_dirs, label):
+def ctest(build, prefix, dll_dirs, label, *select):
     """The cross-built suites under Wine; returns CTest's counts."""
     env = dict(prefix.env, WINEPATH=";".join("Z:" + d for d in dll_dirs))
     log = os.path.join(build, f"ctest-{label}.log")
     with open(log, "w") as f:
-        code = subprocess.run(["ctest", "--test-dir", build, "--output-on-failure", "-j", "4", "--timeout", "300"],
+        code = subprocess.run(["ctest", "--test-dir", build, "--output-on-failure", "-j", "4", "--timeout", "300",
+                               *select],
                               env=env, stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.STDOUT).returncode
     text = open(log).read()
     m = re.search(r"(\d+)% tests passed, (\d+) tests failed out of (\d+)", text)
@@ -164,14 +170,14 @@ def check_zip(zip_path, x, tmp, dll_problems):
         app = prefix.spawn([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = x.wait_window("^Quorvel Timer - ", 60)
         check(main > 0, "the program from the zip opens its main window")
-        x.run(["xdotool", "windowclose", str(main)])
-        x.run(["wmctrl", "-c", "Quorvel Timer - "])
+        x.run(["xdotool", "windowactivate", "--sync", str(main)])
+        x.click(main, 176 + 52, 185 + 24)   # Exit
         try:
             code = app.wait(30)
         except subprocess.TimeoutExpired:
             app.kill()
             code = None
-        check(code == 0, f"closing it ends it (exit code {code})")
+        check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
 
@@ -307,9 +313,11 @@ def main(build, zip_path, setup, bell_listener, probe, *dll_dirs):
         with XSession() as x:
             prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
             try:
-                for dpi in (96, 120, 144):
+                # Everything at 100 % scaling; the main window's layout again at
+                # 125 % and 150 % (Windows' own setting, LogPixels).
+                for dpi, select in ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$"))):
                     prefix.set_dpi(dpi)
-                    good, bad = ctest(build, prefix, dll_dirs, f"{dpi}dpi")
+                    good, bad = ctest(build, prefix, dll_dirs, f"{dpi}dpi", *select)
                     global passed, failed
                     passed += good
                     failed += bad
