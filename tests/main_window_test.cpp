@@ -162,7 +162,10 @@ private slots:
                 w->state.Reset = true;
             }
             const QImage shown = onScreen();
-            const QImage full = w->LblTimer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // A full paint in the same place: at a fractional scale factor the
+            // label's on-screen position rasterises differently from grab().
+            w->LblTimer->repaint();
+            const QImage full = onScreen();
             QCOMPARE(shown.size(), full.size());
             QVERIFY2(shown == full, qPrintable(reading()));
         }

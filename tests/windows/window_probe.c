@@ -1,8 +1,18 @@
 /* Reports, from inside Wine, how Windows sees a top-level window:
  *   window_probe TITLE   prints "topmost 1|0" and the client size, or exits 1
- *                        when no window has that title. */
+ *                        when no window has that title; then the texts of
+ *                        its child controls, one "text ..." line each. */
 #include <windows.h>
 #include <stdio.h>
+
+static BOOL CALLBACK printText(HWND child, LPARAM unused)
+{
+    wchar_t text[1024];
+    (void)unused;
+    if (GetWindowTextW(child, text, 1024) > 0)
+        printf("text %ls\n", text);
+    return TRUE;
+}
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -16,5 +26,6 @@ int wmain(int argc, wchar_t** argv)
     GetClientRect(window, &client);
     printf("topmost %d\nclient %ldx%ld\n", (style & WS_EX_TOPMOST) ? 1 : 0,
            client.right - client.left, client.bottom - client.top);
+    EnumChildWindows(window, printText, 0);
     return 0;
 }

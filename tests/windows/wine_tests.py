@@ -69,7 +69,8 @@ class Prefix:
         self.wait_idle()
 
     def run(self, argv, timeout=120, **kw):
-        kw.setdefault("capture_output", True)
+        if "stdout" not in kw:
+            kw.setdefault("capture_output", True)
         return subprocess.run([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
                               timeout=timeout, check=False, **kw)
 
@@ -141,7 +142,7 @@ def imports(path):
     return {m.lower() for m in re.findall(r"DLL Name: (\S+)", out)}
 
 
-def check_zip(zip_path, x, tmp, dll_problems):
+def check_zip(zip_path, x, tmp, probe, dll_problems):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
         z.extractall(folder)
@@ -164,9 +165,31 @@ def check_zip(zip_path, x, tmp, dll_problems):
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
         exe = os.path.join(root, "quorvel-timer.exe")
-        out = prefix.run([exe, "--version"], timeout=60, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        check(out.returncode == 0 and "Quorvel Timer 1" in out.stdout.replace("\r", ""),
-              f"--version answers on the standard output when it is redirected ({out.stdout.strip()!r})")
+        # A GUI program has no console: --version and --help answer in a
+        # message box (on the output instead when that is redirected on Windows).
+        for option, expected in (("--version", "Quorvel Timer 1"), ("--help", "Usage: ")):
+            asked = prefix.spawn([exe, option], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            box = x.wait_window("^Quorvel Timer$", 60)
+            texts = []
+
+            def box_text():
+                out = prefix.run([probe, "Quorvel Timer"], timeout=60).stdout
+                texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+                return any(expected in t for t in texts)
+
+            try:
+                wait_for(box_text, 30, f"the {option} text")
+            except AssertionError:
+                pass
+            check(any(expected in t for t in texts), f"{option} answers in a message box ({texts[:2]})")
+            x.run(["xdotool", "windowactivate", "--sync", str(box)])
+            x.key("Return")
+            try:
+                code = asked.wait(30)
+            except subprocess.TimeoutExpired:
+                asked.kill()
+                code = None
+            check(code == 0, f"and its OK ends the program (exit code {code})")
         app = prefix.spawn([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = x.wait_window("^Quorvel Timer - ", 60)
         check(main > 0, "the program from the zip opens its main window")
@@ -217,16 +240,26 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         start_menu = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs")
         check(os.path.isfile(os.path.join(start_menu, "Quorvel Timer.lnk")), "a Start-menu shortcut")
 
-        # A kept reading just short of a minute, so the reminder is due soon.
+        # A kept reading just short of the first reminder (interval 5).
         kept = os.path.join(appdata, "Quorvel Timer", "Velto.ini")
-        write_kept(kept, 0, 59, 0)
+        write_kept(kept, 4, 59, 0)
         bells = Bells(x, bell_listener)
         app = prefix.spawn([exe, "--keep-reading"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = x.wait_window("^Quorvel Timer - ", 60)
-        size = (round(312 * scale), round(243 * scale))
-        wait_for(lambda: f"Geometry: {size[0]}x{size[1]}" in x.run(["xdotool", "getwindowgeometry", str(main)]),
-                 20, f"the main window at {size[0]}x{size[1]}")
-        check(True, f"main window is {size[0]}x{size[1]} at {dpi} dpi")
+        # Qt scales the window; rounding may give a pixel either way.
+        want = (312 * scale, 243 * scale)
+        got = []
+
+        def scaled():
+            m = re.search(r"Geometry: (\d+)x(\d+)", x.run(["xdotool", "getwindowgeometry", str(main)]))
+            got[:] = [int(m.group(1)), int(m.group(2))] if m else []
+            return got and all(abs(g - w) <= 1 for g, w in zip(got, want))
+
+        try:
+            wait_for(scaled, 20, "the main window's size")
+        except AssertionError:
+            pass
+        check(bool(scaled()), f"main window is {want[0]:g}x{want[1]:g} at {dpi} dpi ({got})")
 
         def at(px, py):   # a point given at 96 dpi
             return round(px * scale), round(py * scale)
@@ -234,7 +267,7 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         x.run(["xdotool", "windowactivate", "--sync", str(main)])
         x.click(main, *at(8 + 24, 8 + 12))   # Start
         reminder = x.wait_window("^Reminder$", 30)
-        check(True, "a reminder opens when the kept reading reaches the minute")
+        check(True, "a reminder opens when the kept reading reaches minute 5")
         probe_out = {}
 
         def probed():
@@ -244,9 +277,9 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
 
         wait_for(probed, 30, "the reminder through FindWindow")
         check(probe_out.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
-        rsize = (round(289 * scale), round(91 * scale))
-        check(probe_out.get("client", "").strip() == f"{rsize[0]}x{rsize[1]}",
-              f"the reminder's client area is {rsize[0]}x{rsize[1]} ({probe_out.get('client', '').strip()})")
+        client = [int(v) for v in re.findall(r"\d+", probe_out.get("client", ""))]
+        check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, (289 * scale, 91 * scale))),
+              f"the reminder's client area is {289 * scale:g}x{91 * scale:g} ({client})")
         wait_for(lambda: "_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), 20,
                  "_NET_WM_STATE_ABOVE")
         check(True, "the reminder has _NET_WM_STATE_ABOVE")
@@ -274,7 +307,7 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         wait_for(lambda: not x.windows("^Quorvel Timer - "), 20, "the main window to close")
         check(bool(x.windows("^Reminder$")) and app.poll() is None, "Exit leaves the open reminder")
         reading = read_kept(kept)
-        check(reading[:2] == (0, 1), f"the reading is kept in %APPDATA%\\Quorvel Timer\\Velto.ini ({reading})")
+        check(reading[:2] == (0, 5), f"the reading is kept in %APPDATA%\\Quorvel Timer\\Velto.ini ({reading})")
         check(bells.count() == 1, f"exactly one bell ({bells.count()})")
         x.run(["xdotool", "windowactivate", "--sync", str(reminder)])
         x.click(reminder, *at(96 + 40, 56 + 12))   # OK
@@ -297,6 +330,10 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         prefix.close()
 
 
+class SkipSuites(Exception):
+    pass
+
+
 _users = {}
 
 
@@ -313,6 +350,8 @@ def main(build, zip_path, setup, bell_listener, probe, *dll_dirs):
         with XSession() as x:
             prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
             try:
+                if os.environ.get("QUORVEL_WINE_SKIP_SUITES") == "1":   # for work on the end-to-end part
+                    raise SkipSuites
                 # Everything at 100 % scaling; the main window's layout again at
                 # 125 % and 150 % (Windows' own setting, LogPixels).
                 for dpi, select in ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$"))):
@@ -321,11 +360,16 @@ def main(build, zip_path, setup, bell_listener, probe, *dll_dirs):
                     global passed, failed
                     passed += good
                     failed += bad
+            except SkipSuites:
+                pass
             finally:
                 prefix.close()
-            check_zip(zip_path, x, tmp, [])
-            for dpi in (96, 144):
-                check_installed(setup, x, tmp, bell_listener, probe, dpi)
+            for part in [lambda: check_zip(zip_path, x, tmp, probe, [])] + \
+                    [lambda dpi=dpi: check_installed(setup, x, tmp, bell_listener, probe, dpi) for dpi in (96, 144)]:
+                try:
+                    part()
+                except (AssertionError, subprocess.TimeoutExpired) as e:
+                    check(False, str(e))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"\n{passed} passed, {failed} failed", flush=True)
