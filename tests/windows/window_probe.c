@@ -1,8 +1,10 @@
 /* Reports, from inside Wine, how Windows sees a top-level window:
  *   window_probe TITLE   prints "topmost 1|0" and the client size, or exits 1
  *                        when no window has that title; then the texts of
- *                        its child controls, one "text ..." line each. */
+ *                        its child controls, one "text ..." line each;
+ *                        then the owning process's working set and CPU time. */
 #include <windows.h>
+#include <psapi.h>
 #include <stdio.h>
 
 static BOOL CALLBACK printText(HWND child, LPARAM unused)
@@ -27,5 +29,21 @@ int wmain(int argc, wchar_t** argv)
     printf("topmost %d\nclient %ldx%ld\n", (style & WS_EX_TOPMOST) ? 1 : 0,
            client.right - client.left, client.bottom - client.top);
     EnumChildWindows(window, printText, 0);
+
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    PROCESS_MEMORY_COUNTERS memory;
+    FILETIME created, exited, kernel, user;
+    if (process && GetProcessMemoryInfo(process, &memory, sizeof memory)
+        && GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        ULARGE_INTEGER k = {{kernel.dwLowDateTime, kernel.dwHighDateTime}};
+        ULARGE_INTEGER u = {{user.dwLowDateTime, user.dwHighDateTime}};
+        printf("workingset %llu\npeakworkingset %llu\ncpu100ns %llu\n",
+               (unsigned long long)memory.WorkingSetSize, (unsigned long long)memory.PeakWorkingSetSize,
+               (unsigned long long)(k.QuadPart + u.QuadPart));
+    }
+    if (process)
+        CloseHandle(process);
     return 0;
 }
