@@ -137,6 +137,23 @@ def ctest(build, prefix, dll_dirs, label, *select):
     return total - bad, bad
 
 
+def until(action, condition, what, tries=6, each=5):
+    """Repeats an idempotent action (a click whose first press may arrive
+    before the window takes input) until the condition holds."""
+    for _ in range(tries):
+        action()
+        try:
+            wait_for(condition, each, what)
+            return True
+        except AssertionError:
+            pass
+    return False
+
+
+def exited(proc):
+    return lambda: proc.poll() is not None
+
+
 def imports(path):
     out = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True).stdout
     return {m.lower() for m in re.findall(r"DLL Name: (\S+)", out)}
@@ -182,24 +199,20 @@ def check_zip(zip_path, x, tmp, probe, dll_problems):
             except AssertionError:
                 pass
             check(any(expected in t for t in texts), f"{option} answers in a message box ({texts[:2]})")
-            x.run(["xdotool", "windowactivate", "--sync", str(box)])
-            x.key("Return")
-            try:
-                code = asked.wait(30)
-            except subprocess.TimeoutExpired:
+            until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Return")),
+                  exited(asked), "the message box to close")
+            code = asked.poll()
+            if code is None:
                 asked.kill()
-                code = None
             check(code == 0, f"and its OK ends the program (exit code {code})")
         app = prefix.spawn([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = x.wait_window("^Quorvel Timer - ", 60)
         check(main > 0, "the program from the zip opens its main window")
-        x.run(["xdotool", "windowactivate", "--sync", str(main)])
-        x.click(main, 176 + 52, 185 + 24)   # Exit
-        try:
-            code = app.wait(30)
-        except subprocess.TimeoutExpired:
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]), x.click(main, 176 + 52, 185 + 24)),
+              exited(app), "the program to end")   # Exit
+        code = app.poll()
+        if code is None:
             app.kill()
-            code = None
         check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
@@ -264,10 +277,12 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         def at(px, py):   # a point given at 96 dpi
             return round(px * scale), round(py * scale)
 
-        x.run(["xdotool", "windowactivate", "--sync", str(main)])
-        x.click(main, *at(8 + 24, 8 + 12))   # Start
+        # Start only switches counting on, so a repeated click does no harm.
+        check(until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]),
+                             x.click(main, *at(8 + 24, 8 + 12))),
+                    lambda: x.windows("^Reminder$"), "the reminder"),
+              "a reminder opens when the kept reading reaches minute 5")
         reminder = x.wait_window("^Reminder$", 30)
-        check(True, "a reminder opens when the kept reading reaches minute 5")
         probe_out = {}
 
         def probed():
@@ -302,20 +317,18 @@ def check_installed(setup, x, tmp, bell_listener, probe, dpi):
         check(above(), "the reminder stays above a normal window activated after it")
 
         # Exit with the reminder open: the main window goes, the reminder stays.
-        x.run(["xdotool", "windowactivate", "--sync", str(main)])
-        x.click(main, *at(176 + 52, 185 + 24))   # Exit
-        wait_for(lambda: not x.windows("^Quorvel Timer - "), 20, "the main window to close")
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]),
+                       x.click(main, *at(176 + 52, 185 + 24))),
+              lambda: not x.windows("^Quorvel Timer - "), "the main window to close")   # Exit
         check(bool(x.windows("^Reminder$")) and app.poll() is None, "Exit leaves the open reminder")
         reading = read_kept(kept)
         check(reading[:2] == (0, 5), f"the reading is kept in %APPDATA%\\Quorvel Timer\\Velto.ini ({reading})")
         check(bells.count() == 1, f"exactly one bell ({bells.count()})")
-        x.run(["xdotool", "windowactivate", "--sync", str(reminder)])
-        x.click(reminder, *at(96 + 40, 56 + 12))   # OK
-        try:
-            code = app.wait(30)
-        except subprocess.TimeoutExpired:
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(reminder)]),
+                       x.click(reminder, *at(96 + 40, 56 + 12))), exited(app), "the program to end")   # OK
+        code = app.poll()
+        if code is None:
             app.kill()
-            code = None
         check(code == 0, f"the reminder's OK then ends the program (exit code {code})")
         other.terminate()
         bells.proc.terminate()
