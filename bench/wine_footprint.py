@@ -27,6 +27,21 @@ from xsession import XSession  # noqa: E402
 from wine_tests import WINE, Prefix  # noqa: E402
 
 
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def host_cpu(pid):
+    """CPU seconds of the Wine process as the host kernel counts them."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+
+def host_rss(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return next(int(line.split()[1]) / 1024 for line in f if line.startswith("VmRSS:"))
+
+
 def probe(prefix, tool):
     out = prefix.run([tool, "Quorvel Timer - https://quorvel.example"], timeout=60).stdout
     return dict(line.split(" ", 1) for line in out.splitlines() if " " in line)
@@ -63,11 +78,16 @@ def main():
             x.click(main_window, 8 + 24, 8 + 12)   # Start
             time.sleep(2)
             before = int(probe(prefix, tool)["cpu100ns"])
+            host_before = host_cpu(app.pid), host_cpu(prefix.server.pid)
             time.sleep(args.seconds)
+            host_after = host_cpu(app.pid), host_cpu(prefix.server.pid)
             after = probe(prefix, tool)
             per_minute = (int(after["cpu100ns"]) - before) / 1e7 * 60 / args.seconds
             print(f"counting for {args.seconds:.0f} s: {per_minute:.2f} CPU s per minute, working set "
-                  f"{int(after['workingset']) / 2**20:.1f} MB (peak {int(after['peakworkingset']) / 2**20:.1f} MB)")
+                  f"{int(after['workingset']) / 2**20:.1f} MB (peak {int(after['peakworkingset']) / 2**20:.1f} MB), as Windows reports them")
+            program, server = ((a - b) * 60 / args.seconds for a, b in zip(host_after, host_before))
+            print(f"  as the host counts the Wine process: {program:.2f} CPU s per minute (wineserver {server:.2f}),"
+                  f" VmRSS {host_rss(app.pid):.1f} MB")
             app.terminate()
         finally:
             prefix.close()
