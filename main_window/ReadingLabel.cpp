@@ -56,7 +56,12 @@ void ReadingLabel::setText(const QString& text)
     layOut(first);
     // Painted at once: a posted update would cost the event loop a wake-up
     // of its own on every tick.
-    repaint(QRect(static_cast<int>(std::floor(starts[first])), 0, width(), height()));
+    // At a fractional scale factor (125 %, 150 %) the edge of a partial area
+    // falls inside a device pixel, which a partial paint and a full one
+    // rasterise differently: there the whole reading is repainted.
+    const qreal ratio = devicePixelRatioF();
+    const int left = ratio == std::floor(ratio) ? static_cast<int>(std::floor(starts[first])) : 0;
+    repaint(QRect(left, 0, width(), height()));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

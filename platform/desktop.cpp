@@ -25,6 +25,10 @@ const char* const classicFamily = "MS Sans Serif";
 
 void prepareApplication(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+#else
     // A window this small is cheaper to update over the X socket than
     // through shared memory, which costs a round trip per update.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -36,6 +40,7 @@ void prepareApplication(int argc, char** argv)
             return;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
 }
 
 void makeTopmost(QWidget* window)

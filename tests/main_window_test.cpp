@@ -5,6 +5,8 @@
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,11 +167,25 @@ private slots:
                 w->state.Reset = true;
             }
             const QImage shown = onScreen();
-            const QImage full = w->LblTimer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // A full paint in the same place: at a fractional scale factor the
+            // label's on-screen position rasterises differently from grab().
+            w->LblTimer->repaint();
+            const QImage full = onScreen();
             QCOMPARE(shown.size(), full.size());
             QVERIFY2(shown == full, qPrintable(reading()));
         }
         QCOMPARE(reading(), QStringLiteral("000000:00:00.3"));
+    }
+
+    void classicFontWhereTheSystemHasIt()
+    {
+        // Windows has the classic face itself, and font matching must find
+        // it rather than a stand-in or the toolkit's default.
+        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+            QSKIP(qPrintable(QStringLiteral("no MS Sans Serif here; the stand-in is ")
+                             + QFontInfo(w->Text1->font()).family()));
+        for (QWidget* c : {static_cast<QWidget*>(w->Text1), static_cast<QWidget*>(w->Label1)})
+            QCOMPARE(QFontInfo(c->font()).family(), QStringLiteral("MS Sans Serif"));
     }
 
     void colours()

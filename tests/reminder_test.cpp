@@ -25,6 +25,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace testing_gui;
 
 class ReminderTest : public QObject {
@@ -73,7 +77,12 @@ private slots:
         QVERIFY(!r->parentWidget());
         QVERIFY(!r->isModal());
         const auto flags = r->windowFlags();
+#ifdef Q_OS_WIN
+        // Windows keeps it on top through SetWindowPos, not through Qt's flag.
+        QVERIFY(GetWindowLongPtrW(reinterpret_cast<HWND>(r->winId()), GWL_EXSTYLE) & WS_EX_TOPMOST);
+#else
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
+#endif
         QVERIFY(flags & Qt::CustomizeWindowHint);
         for (auto hint : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
