@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How far the real program's reading drifts from a monotonic clock.
 
 Usage: dbus-run-session -- python3 bench/accuracy.py PROGRAM [--minutes N] [--load]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: a bare Qt 6 label redrawn ten times a second.
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time, memory and CPU of the real program, beside a bare Qt label.
 
 Usage: python3 bench/footprint.py BUILD_DIR [--runs N] [--seconds S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints "PID MILLISECONDS": the time from exec until a
 // window whose title starts with the given text is viewable. The program is
 // left running.  Usage: map_time TITLE PROGRAM [ARGS...]

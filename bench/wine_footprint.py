@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time, CPU while counting and working set of the Windows build under Wine.
 
 Usage: python3 bench/wine_footprint.py   (after scripts/windows test)

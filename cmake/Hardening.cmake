@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening a distribution's build flags would add, for builds that do
 # not get them from a packager: fortified libc calls and read-only
 # relocations resolved at start-up.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows: the version resource, and GoogleTest from Debian's sources when
 # cross-compiling (there is no prebuilt one for the target).
 

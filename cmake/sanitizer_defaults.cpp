@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every executable of a sanitizer build, so that plain runs of
 // the binaries (ctest, or by hand) use the same settings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the interval conversions, the profile reader and writer
 // (with its byte-order mark, encoding and size checks), and runs of ticks from any reading within the meter's ranges, with any
 // interval texts and flags.

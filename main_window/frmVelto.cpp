@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmVelto.h"
 
 #include "main_window/ReadingLabel.h"

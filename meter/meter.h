@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meter reading and its tick. No clock and no GUI here: whoever owns the
 // timer calls tick() and applies what it returns, in this order: show the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: turns a PNG into raw RGBA bytes behind an 8-byte header
 // (width and height, 32-bit little-endian), which the program can show
 // without an image decoder.  Usage: icon_to_raw IN.png OUT.rgba

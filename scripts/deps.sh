@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are not present yet for one of the
 # scripts. Usage: deps.sh MODE
 #   run    scripts/run: build and start the program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon's PNG sizes and the Windows .ico from the SVG with ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")"

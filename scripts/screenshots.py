@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Retakes the README's screenshots from the real program under Xvfb.
 
 Usage: scripts/screenshots.py [PROGRAM]   (default: build/main_window/quorvel-timer)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in processes of its own, with a real event loop and timer:
 // how it ends from outside its windows (a signal, a lost X display), and
 // two of them on one file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_helpers.h"
 #include "main_window/Module1.h"
 #include "main_window/ReadingLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_helpers.h"
 #include "main_window/ReadingLabel.h"
 #include "main_window/frmVelto.h"

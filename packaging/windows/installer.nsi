@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Per-user installer for Quorvel Timer.
 ; makensis -DVERSION=x.y.z -DSIZE_KB=n -DSTAGE=<portable folder> -DWORK=<folder with the icon and file lists> -DOUTFILE=<setup.exe> installer.nsi
 Unicode true

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the program's windows through the accessibility bus (AT-SPI)."""
 
 import os

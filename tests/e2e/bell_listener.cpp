@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints "ready", then a line "bell TIME DEVICE" for every bell notification.
 // One bell can be reported for several keyboard devices, with the same
 // server time.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a real X server: a reminder after one minute of counting.
 
 Usage: reminder_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)

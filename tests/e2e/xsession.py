@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server with a window manager, and small helpers around xdotool."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and builds the Debian package, then checks
 # what they hold and that the installed program answers on its command line.
 # Usage: package_test.sh BUILD_DIR VERSION

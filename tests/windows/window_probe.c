@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Reports, from inside Wine, how Windows sees a top-level window:
  *   window_probe TITLE   prints "topmost 1|0" and the client size, or exits 1
  *                        when no window has that title; then the texts of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build under Wine, on a private Xvfb with openbox.
 
 Usage: wine_tests.py BUILD_DIR ZIP SETUP BELL_LISTENER WINDOW_PROBE DLL_DIR...
