@@ -165,10 +165,11 @@ std::variant<Reading, Problem> read(std::string_view fileText)
     return reading;
 }
 
-std::string write(std::string_view fileText, const Reading& reading)
+namespace {
+
+// The file's text after its byte-order mark, if any, with the reading in.
+std::string writeText(std::string_view fileText, const Reading& reading)
 {
-    if (fileText.starts_with(utf8Bom))
-        return std::string(utf8Bom) + write(fileText.substr(utf8Bom.size()), reading);
     const auto original = lines(fileText);
     const std::string eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     const auto keyLine = [&](const Key& key) {
@@ -210,6 +211,16 @@ std::string write(std::string_view fileText, const Reading& reading)
     for (const auto& line : out)
         text += line;
     return text;
+}
+
+} // namespace
+
+std::string write(std::string_view fileText, const Reading& reading)
+{
+    // Only the first mark is one, as for read(): a second is text.
+    if (fileText.starts_with(utf8Bom))
+        return std::string(utf8Bom) + writeText(fileText.substr(utf8Bom.size()), reading);
+    return writeText(fileText, reading);
 }
 
 } // namespace meter::profile

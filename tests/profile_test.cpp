@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"keeps_a_utf8_byte_order_mark",
                     "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 7\r\nMinutes= 8\r\nSeconds= 9\r\n",
                     "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 1\r\nMinutes= 2\r\nSeconds= 3\r\nTenths= 4\r\n"},
+        // The reader takes only the first mark as one; so must the writer,
+        // or what it writes would not read back.
+        RewriteCase{"a_second_mark_is_text",
+                    "\xEF\xBB\xBF\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 7\r\n",
+                    "\xEF\xBB\xBF\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 7\r\n[Auto Cycle Time]\r\nHours= 1\r\nMinutes= 2\r\nSeconds= 3\r\nTenths= 4\r\n"},
         RewriteCase{"a_byte_order_mark_alone",
                     "\xEF\xBB\xBF",
                     "\xEF\xBB\xBF[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n"},
