@@ -199,8 +199,7 @@ void frmVelto::saveReading(bool waitForTheUser)
 {
     if (!store)
         return;
-    // A confirmed reset is kept at once, though the counters wait for the tick.
-    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
+    const QString failure = store->save(keptReading());
     if (failure.isEmpty() || saveFailureReported)
         return;
     saveFailureReported = true;
@@ -220,12 +219,18 @@ void frmVelto::saveReading(bool waitForTheUser)
     }
 }
 
+meter::Reading frmVelto::keptReading() const
+{
+    // A confirmed reset is kept at once, though the counters wait for the tick.
+    return state.Reset ? meter::Reading{} : meter::Reading(state);
+}
+
 void frmVelto::saveForTheEnd()
 {
     Timer1->stop();
     if (!store)
         return;
-    const QString failure = store->save(state.Reset ? meter::Reading{} : meter::Reading(state));
+    const QString failure = store->save(keptReading());
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", applicationTitle, qPrintable(failure));
     store.reset();
@@ -301,8 +306,7 @@ void frmVelto::Text1_LostFocus()
     // Accepted only where the tick, which rounds the interval, will remind:
     // 59.5 is below 60 but rounds to 60, which no minute reaches.
     const auto value = meter::toDouble(text.toStdString(), numberFormat);
-    const auto rounded = value ? meter::roundToInt16(*value) : std::nullopt;
-    if (value && *value >= 1 && *value < 60 && rounded && *rounded >= 1 && *rounded <= 59)
+    if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
         return;
     if (intervalMessagePending)
         return;

@@ -69,6 +69,8 @@ private:
     void Text1_LostFocus();
     void showIntervalMessage();
     void saveReading(bool waitForTheUser = false);
+    // What a save writes: zero once a reset is confirmed.
+    meter::Reading keptReading() const;
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
