@@ -26,7 +26,7 @@ TICK = os.sysconf("SC_CLK_TCK")
 
 def start(x, build, which):
     program, title = {
-        "quorvel-timer": (os.path.join(build, "main_window", "quorvel-timer"), "Quorvel Timer - "),
+        "quorvel-timer": (os.path.join(build, "app", "quorvel-timer"), "Quorvel Timer - "),
         "bare label": (os.path.join(build, "bench", "bare_label"), "Bare label"),
     }[which]
     out = subprocess.run([os.path.join(build, "bench", "map_time"), title, program],

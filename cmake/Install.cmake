@@ -15,7 +15,9 @@ endif()
 if(UNIX AND NOT APPLE)
   configure_file(${PROJECT_SOURCE_DIR}/data/${QUORVEL_APP_ID}.metainfo.xml.in
                  ${PROJECT_BINARY_DIR}/${QUORVEL_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/${QUORVEL_APP_ID}.desktop
+  configure_file(${PROJECT_SOURCE_DIR}/data/${QUORVEL_APP_ID}.desktop.in
+                 ${PROJECT_BINARY_DIR}/${QUORVEL_APP_ID}.desktop @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${QUORVEL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_BINARY_DIR}/${QUORVEL_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -46,17 +48,16 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-set(CPACK_PACKAGE_NAME quorvel-timer)
-set(CPACK_PACKAGE_VENDOR "Quorvel")
-set(CPACK_PACKAGE_CONTACT "Quorvel <dev@quorvel.example>")
+set(CPACK_PACKAGE_NAME ${QUORVEL_EXECUTABLE})
+set(CPACK_PACKAGE_VENDOR "${QUORVEL_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${QUORVEL_PUBLISHER} <dev@quorvel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "running-time meter with a recurring reminder")
-set(CPACK_PACKAGE_DESCRIPTION [=[
-Quorvel Timer is a small running-time meter (an hour meter) for the desktop.
+set(CPACK_PACKAGE_DESCRIPTION "${QUORVEL_NAME} is a small running-time meter (an hour meter) for the desktop.
 Its window shows a reading in hours, minutes, seconds and tenths of a second
 that advances between Start and Pause. Given an interval in minutes and a
 message, it opens a small reminder window above all other windows, with the
 message and a beep, whenever the minute number of the reading reaches a
-multiple of the interval. On request it keeps the reading between runs.]=])
+multiple of the interval. On request it keeps the reading between runs.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUORVEL_MAKER_URL}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

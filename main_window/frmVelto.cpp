@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmVelto.h"
 
-#include "main_window/ReadingLabel.h"
-#include "main_window/ReadingStore.h"
+#include "identity.h"
+#include "keeping/reading_store.h"
+#include "look/look.h"
+#include "main_window/layout.h"
+#include "main_window/reading_label.h"
 #include "platform/desktop.h"
 #include "reminder/frMessage.h"
 
@@ -23,9 +26,7 @@
 
 #include <cstdio>
 
-#ifndef QUORVEL_MAKER_URL
-#define QUORVEL_MAKER_URL "https://quorvel.example"
-#endif
+namespace layout = main_window::layout;
 
 namespace {
 
@@ -37,7 +38,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
     l->setObjectName(QLatin1String(name));
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFont(platform::fitted(l->font(), {text}, geometry.width(), geometry.height()));
+    l->setFont(look::fitted(l->font(), {text}, geometry.width(), geometry.height()));
     return l;
 }
 
@@ -49,7 +50,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     // Room for the bevel on either side.
-    b->setFont(platform::fitted(font, {text}, geometry.width() - 8, geometry.height() - 4));
+    b->setFont(look::fitted(font, {text}, geometry.width() - 8, geometry.height() - 4));
     return b;
 }
 
@@ -108,24 +109,24 @@ frmVelto::frmVelto(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVelto"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quorvel Timer - " QUORVEL_MAKER_URL));
-    setWindowIcon(platform::appIcon());
-    setFont(platform::dialogFont());
-    setFixedSize(312, 243);
+    setWindowTitle(QString::fromUtf8(identity::name) + QStringLiteral(" - ") + QString::fromUtf8(identity::makerUrl));
+    setWindowIcon(look::appIcon());
+    setFont(look::dialogFont());
+    setFixedSize(layout::window);
 
-    const QFont large = platform::dialogFont(12, true);
+    const QFont large = look::dialogFont(12, true);
 
-    Command2 = button(this, "Command2", QStringLiteral("Start"), {8, 8, 49, 25}, font());
-    Label1 = label(this, "Label1", QStringLiteral("Reminder Interval (mins)"), {64, 8, 121, 25});
-    Text1 = textBox(this, "Text1", QStringLiteral("5"), {184, 8, 33, 25});
-    Label2 = label(this, "Label2", QStringLiteral("Reminder Message"), {64, 40, 105, 25});
-    Command3 = button(this, "Command3", QStringLiteral("Pause"), {8, 64, 49, 25}, font());
-    Text2 = textBox(this, "Text2", QStringLiteral("Remember to Save"), {64, 64, 241, 25});
+    Command2 = button(this, "Command2", QStringLiteral("Start"), layout::Command2, font());
+    Label1 = label(this, "Label1", QStringLiteral("Reminder Interval (mins)"), layout::Label1);
+    Text1 = textBox(this, "Text1", QStringLiteral("5"), layout::Text1);
+    Label2 = label(this, "Label2", QStringLiteral("Reminder Message"), layout::Label2);
+    Command3 = button(this, "Command3", QStringLiteral("Pause"), layout::Command3, font());
+    Text2 = textBox(this, "Text2", QStringLiteral("Remember to Save"), layout::Text2);
 
     Frame1 = new QGroupBox(QStringLiteral("Hours : Minutes : Seconds . Tenths"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 104, 297, 73);
-    Frame1->setFont(platform::fitted(large, {Frame1->title()}, Frame1->width() - 16, 24));
+    Frame1->setGeometry(layout::Frame1);
+    Frame1->setFont(look::fitted(large, {Frame1->title()}, Frame1->width() - 16, 24));
     Frame1->setAutoFillBackground(true);
     auto* frameStyle = new FrameStyle;
     frameStyle->setParent(Frame1);
@@ -136,14 +137,14 @@ frmVelto::frmVelto(QWidget* parent)
 
     LblTimer = new ReadingLabel(QStringLiteral("000000:00:00.0"), Frame1);
     LblTimer->setObjectName(QStringLiteral("LblTimer"));
-    LblTimer->setGeometry(24, 32, 249, 33);
+    LblTimer->setGeometry(layout::LblTimer);
     LblTimer->setPalette(yellow);
-    LblTimer->setFont(platform::fitted(platform::dialogFont(24, true), readingSamples(),
+    LblTimer->setFont(look::fitted(look::dialogFont(24, true), readingSamples(),
                                        LblTimer->width(), LblTimer->height()));
     LblTimer->setAccessibleDescription(Frame1->title());
 
-    Command1 = button(this, "Command1", QStringLiteral("Reset "), {16, 185, 105, 49}, large);
-    Command4 = button(this, "Command4", QStringLiteral("Exit"), {176, 185, 105, 49}, large);
+    Command1 = button(this, "Command1", QStringLiteral("Reset "), layout::Command1, large);
+    Command4 = button(this, "Command4", QStringLiteral("Exit"), layout::Command4, large);
 
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
@@ -203,7 +204,7 @@ void frmVelto::saveReading(bool waitForTheUser)
     if (failure.isEmpty() || saveFailureReported)
         return;
     saveFailureReported = true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(applicationTitle),
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(identity::name),
                                 failure + QStringLiteral("\n\nThe meter keeps counting. This is "
                                                          "reported only once."),
                                 QMessageBox::Ok, this);
@@ -232,7 +233,7 @@ void frmVelto::saveForTheEnd()
         return;
     const QString failure = store->save(keptReading());
     if (!failure.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", applicationTitle, qPrintable(failure));
+        std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
     store.reset();
 }
 
@@ -243,7 +244,7 @@ void frmVelto::showEvent(QShowEvent* event)
         return;
     QMetaObject::invokeMethod(this, [this] {
         const QString problem = std::exchange(loadProblem, QString());
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), problem,
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name), problem,
                         QMessageBox::Ok, this);
         box.setFont(font());
         box.setTextFormat(Qt::PlainText);
@@ -325,7 +326,7 @@ void frmVelto::showIntervalMessage()
         intervalMessagePending = false;
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(applicationTitle),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(identity::name),
                     QStringLiteral("Interval must be an integer between 1 and 59 mins.  "
                                    "Please Reenter a value."),
                     QMessageBox::Ok, this);

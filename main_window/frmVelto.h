@@ -30,8 +30,6 @@ public:
     void keepReadingIn(std::unique_ptr<ReadingStore> store);
 
     static constexpr int timerPeriodMs = 100;
-    // The title of message boxes that name none.
-    static constexpr const char* applicationTitle = "Quorvel Timer";
 
     // The reading and the Auto_On and Reset flags.
     meter::Meter state;

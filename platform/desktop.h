@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything that differs between desktops lives here.
+// What differs between desktops; desktop_unix.cpp and desktop_windows.cpp
+// hold the two sides.
 
-#include <QFont>
-#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -29,15 +28,5 @@ void beep();
 // is wrong with it, before any window exists: on the terminal, or, for a
 // Windows program started without a console, in a message box.
 void tell(const QString& text, bool isError);
-
-// The program's icon, built in.
-QIcon appIcon();
-
-// The classic dialog font, with metric-compatible stand-ins where it is absent.
-QFont dialogFont(qreal pointSize = 8, bool bold = false);
-
-// The largest point size, at most the font's own, at which every sample,
-// laid out from the top left, is drawn within width x height pixels.
-QFont fitted(QFont font, const QStringList& samples, int width, int height);
 
 } // namespace platform

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/frMessage.h"
 
+#include "look/look.h"
 #include "platform/desktop.h"
+#include "reminder/layout.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -13,11 +15,9 @@ QPointer<frMessage> frMessage::current;
 
 namespace {
 
-// The layout for a message that fits on one line; longer ones add lines
-// below, moving OK down with them.
-constexpr QSize oneLineSize(289, 91);
-constexpr QRect oneLineLabel(8, 16, 273, 17);
-constexpr QRect oneLineButton(96, 56, 81, 25);
+constexpr QSize oneLineSize = reminder::layout::window;
+constexpr QRect oneLineLabel = reminder::layout::Label1;
+constexpr QRect oneLineButton = reminder::layout::Command1;
 
 struct Wrapped {
     QStringList lines;
@@ -77,8 +77,8 @@ frMessage::frMessage(const QString& message)
     setObjectName(QStringLiteral("frMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Reminder"));
-    setWindowIcon(platform::appIcon());
-    setFont(platform::dialogFont());
+    setWindowIcon(look::appIcon());
+    setFont(look::dialogFont());
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Retakes the README's screenshots from the real program under Xvfb.
 
-Usage: scripts/screenshots.py [PROGRAM]   (default: build/main_window/quorvel-timer)
+Usage: scripts/screenshots.py [PROGRAM]   (default: build/app/quorvel-timer)
 Takes a little over a minute: the reminder appears after one minute of counting.
 """
 
@@ -46,4 +46,4 @@ def main(program):
 
 if __name__ == "__main__":
     subprocess.run([os.path.join(root, "scripts", "deps.sh"), "shots"], check=True)
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "main_window", "quorvel-timer"))
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "app", "quorvel-timer"))

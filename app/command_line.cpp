@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/CommandLine.h"
+#include "app/command_line.h"
 
-#include "main_window/ReadingStore.h"
-#include "main_window/frmVelto.h"
+#include "identity.h"
+#include "keeping/reading_store.h"
 #include "platform/desktop.h"
 
 #include <QCommandLineParser>
@@ -15,13 +15,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#ifndef QUORVEL_VERSION
-#define QUORVEL_VERSION "0"
-#endif
-#ifndef QUORVEL_APP_ID
-#define QUORVEL_APP_ID "example.quorvel.Timer"
-#endif
 
 namespace CommandLine {
 
@@ -101,10 +94,10 @@ bool keepsAFileNamedInUtf8(int argc, char** argv)
 
 void describeApplication()
 {
-    QCoreApplication::setApplicationName(QString::fromLatin1(frmVelto::applicationTitle));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::version));
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::appId));
 }
 
 std::variant<Options, int> parse(int argc, char** argv)

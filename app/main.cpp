@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/CommandLine.h"
-#include "main_window/Module1.h"
+#include "app/Module1.h"
+#include "app/command_line.h"
 #include "platform/desktop.h"
 
 #include <QApplication>

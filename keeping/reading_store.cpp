@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/ReadingStore.h"
+#include "keeping/reading_store.h"
+
+#include "keeping/file_system.h"
 
 #include "meter/profile.h"
 
@@ -11,14 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+using keeping::shown;
 
 namespace {
 
@@ -46,26 +41,6 @@ QString describe(const meter::profile::Problem& problem)
     return {};
 }
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-#ifdef Q_OS_UNIX
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-#endif
-
-// What the file holds now: nothing when it does not exist, its bytes, or
-// why it is not a file to be read and written over.
-struct Existing {
-    bool exists = false;
-    QByteArray bytes;
-    QString refused;
-};
-
 // A name that came from bytes that are not UTF-8 holds U+FFFD in their
 // place, and would name a different file.
 QString badName(const QString& path)
@@ -76,123 +51,17 @@ QString badName(const QString& path)
                           "may not be the file meant.");
 }
 
-QString tooLarge(qint64 size)
-{
-    return QStringLiteral("it is %1 bytes long, and a kept reading is never more than %2 bytes.")
-        .arg(size)
-        .arg(meter::profile::maxFileSize);
-}
-
-#ifdef Q_OS_UNIX
-QString notAFile(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
-}
-#endif
-
-// Only a regular file is read, and only up to the size limit: a device, a
-// pipe or a huge file would block, never end or fill the memory, and
-// saving would replace it.
-Existing readExisting(const QString& path)
-{
-    Existing result;
-    const auto refuse = [&](const QString& what) {
-        const QString target = QFileInfo(path).canonicalFilePath();
-        result.refused = target.isEmpty() || target == path
-            ? QStringLiteral("it is %1, not a file.").arg(what)
-            : QStringLiteral("it leads to \"%1\", which is %2, not a file.").arg(shown(target), what);
-        return result;
-    };
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return result;   // absent, or a link to nothing yet
-        result.exists = true;
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
-        return result;
-    }
-    result.exists = true;
-    if (!S_ISREG(st.st_mode))
-        return refuse(notAFile(st.st_mode));
-    if (static_cast<std::size_t>(st.st_size) > meter::profile::maxFileSize) {
-        result.refused = tooLarge(st.st_size);
-        return result;
-    }
-    // Non-blocking, in case it was swapped for a pipe since the look above.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
-        return result;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return refuse(notAFile(opened.st_mode));
-    }
-    QByteArray bytes(static_cast<qsizetype>(meter::profile::maxFileSize) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    if (static_cast<std::size_t>(got) > meter::profile::maxFileSize) {
-        result.refused = tooLarge(got);
-        return result;
-    }
-    bytes.truncate(got);
-    result.bytes = bytes;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return result;
-    result.exists = true;
-    if (info.isDir())
-        return refuse(QStringLiteral("a folder"));
-    if (!info.isFile())
-        return refuse(QStringLiteral("not a regular file"));
-    if (static_cast<std::size_t>(info.size()) > meter::profile::maxFileSize) {
-        result.refused = tooLarge(info.size());
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
-        return result;
-    }
-    result.bytes = file.read(static_cast<qint64>(meter::profile::maxFileSize) + 1);
-    if (static_cast<std::size_t>(result.bytes.size()) > meter::profile::maxFileSize) {
-        result.refused = tooLarge(result.bytes.size());
-        result.bytes.clear();
-    }
-#endif
-    return result;
-}
-
 } // namespace
 
-ReadingStore::ReadingStore(QString path) : filePath(std::move(path)) {}
+qint64 keeping::Writer::write(QIODevice& file, const QByteArray& bytes)
+{
+    return file.write(bytes);
+}
+
+ReadingStore::ReadingStore(QString path, std::unique_ptr<keeping::Writer> w)
+    : filePath(std::move(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
+{
+}
 
 ReadingStore::~ReadingStore() = default;
 
@@ -253,7 +122,7 @@ std::variant<meter::Reading, QString> ReadingStore::load()
         mayWrite = false;
         return problem(bad, notKept);
     }
-    const Existing existing = readExisting(filePath);
+    const keeping::Existing existing = keeping::readExisting(filePath);
     if (!existing.refused.isEmpty()) {
         mayWrite = false;
         return problem(existing.refused, notKept);
@@ -298,11 +167,7 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
                 continue;
             return {{}, QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString())};
         }
-        if (copy.write(bytes) != bytes.size() || !copy.flush()
-#ifdef Q_OS_UNIX
-            || ::fsync(copy.handle()) != 0
-#endif
-        ) {
+        if (copy.write(bytes) != bytes.size() || !copy.flush() || !keeping::syncToDisk(copy).isEmpty()) {
             const QString why = QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString());
             // remove() would refuse: closing tries the failed flush again.
             copy.close();
@@ -328,7 +193,7 @@ QString ReadingStore::save(const meter::Reading& reading)
     if (!QDir().mkpath(info.absolutePath()))
         return failure(QStringLiteral("its folder cannot be made"));
 
-    const Existing existing = readExisting(filePath);
+    const keeping::Existing existing = keeping::readExisting(filePath);
     if (!existing.refused.isEmpty())
         return failure(existing.refused.chopped(1));
     const std::string_view old(existing.bytes.constData(), static_cast<std::size_t>(existing.bytes.size()));
@@ -351,20 +216,17 @@ QString ReadingStore::save(const meter::Reading& reading)
         return failure(file.errorString());
     // Small writes are only buffered: a full disk shows when they are flushed,
     // and commit() would then put a cut-short file in place of the old one.
-    const qint64 written = writeBytes ? writeBytes(file, bytes) : file.write(bytes);
+    const qint64 written = writer->write(file, bytes);
     const auto abandon = [&](const QString& why) {
         file.cancelWriting();
         return failure(why);
     };
     if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
         return abandon(file.errorString());
-#ifdef Q_OS_UNIX
     // Space the file system only promised may still run out here.
-    if (::fsync(file.handle()) != 0)
-        return abandon(systemError(errno));
-#endif
-    if (beforeCommit)
-        beforeCommit();
+    if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
+        return abandon(why);
+    writer->beforeCommit();
     if (!file.commit())
         return failure(file.errorString());
     return {};

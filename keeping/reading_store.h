@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -14,10 +13,23 @@
 class QIODevice;
 class QLockFile;
 
+namespace keeping {
+
+// How a save puts the new file's bytes out; tests put one in that fails.
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual qint64 write(QIODevice& file, const QByteArray& bytes);
+    // Between writing the new file out and putting it in place.
+    virtual void beforeCommit() {}
+};
+
+} // namespace keeping
+
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
-    explicit ReadingStore(QString path);
+    explicit ReadingStore(QString path, std::unique_ptr<keeping::Writer> writer = {});
     ~ReadingStore();
 
     // Velto.ini in the user's application data folder.
@@ -47,12 +59,6 @@ public:
     // Gives what went wrong, in words for the user, or nothing.
     QString save(const meter::Reading& reading);
 
-    // Runs between writing the new file and putting it in place.
-    std::function<void()> beforeCommit;
-
-    // Writes the new file's bytes; replaceable to make the write fail.
-    std::function<qint64(QIODevice& file, const QByteArray& bytes)> writeBytes;
-
 private:
     struct Copy {
         QString path;      // where the bytes went
@@ -65,6 +71,7 @@ private:
     QString target() const;
 
     QString filePath;
+    std::unique_ptr<keeping::Writer> writer;
     std::unique_ptr<QLockFile> lockFile;
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied

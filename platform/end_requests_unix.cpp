@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/endrequests.h"
+#include "platform/end_requests.h"
+#include "platform/x11_connection.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QThread>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
 namespace {
 
-EndRequests* current = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-#ifdef Q_OS_UNIX
 constexpr int watched[] = {SIGTERM, SIGHUP, SIGINT};
 int channel[2] = {-1, -1};   // the handler writes [0], the event loop reads [1]
 struct sigaction previousActions[std::size(watched)];
@@ -33,32 +26,12 @@ extern "C" void onSignal(int number)
     [[maybe_unused]] const auto written = ::write(channel[0], &byte, 1);
     errno = saved;
 }
-#endif
-
-// The xcb platform plugin logs this, then calls exit(1), when the X
-// connection breaks. That message is the last moment at which the program
-// is still whole and on its GUI thread; atexit() would come after Qt's own
-// teardown has begun.
-void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (current && type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))
-        && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        EndRequests* requests = std::exchange(current, nullptr);
-        emit requests->displayLost();
-        current = requests;
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 } // namespace
 
 EndRequests::EndRequests(QObject* parent) : QObject(parent)
 {
-    Q_ASSERT(!current);
-    current = this;
-    previousHandler = qInstallMessageHandler(watchMessages);
-#ifdef Q_OS_UNIX
+    watchX11Connection(this);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
         return;
     // A burst of signals must never block the handler.
@@ -76,14 +49,11 @@ EndRequests::EndRequests(QObject* parent) : QObject(parent)
         if (previousActions[i].sa_handler == SIG_IGN)
             ::sigaction(watched[i], &previousActions[i], nullptr);
     }
-#endif
 }
 
 EndRequests::~EndRequests()
 {
-    qInstallMessageHandler(previousHandler);
-    current = nullptr;
-#ifdef Q_OS_UNIX
+    watchX11Connection(nullptr);
     if (channel[0] < 0)
         return;
     for (std::size_t i = 0; i < std::size(watched); ++i)
@@ -92,18 +62,15 @@ EndRequests::~EndRequests()
     ::close(channel[0]);
     ::close(channel[1]);
     channel[0] = channel[1] = -1;
-#endif
 }
 
 void EndRequests::readSignals()
 {
-#ifdef Q_OS_UNIX
     unsigned char bytes[16];
     ssize_t n = 0;
     while ((n = ::read(channel[1], bytes, sizeof bytes)) > 0)
         for (ssize_t i = 0; i < n; ++i)
             emit received(bytes[i]);
-#endif
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main_window/CommandLine.h"
+#include "app/command_line.h"
 
 namespace Module1 {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_helpers.h"
-#include "main_window/ReadingLabel.h"
+#include "main_window/reading_label.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 

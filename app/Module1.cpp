@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/Module1.h"
+#include "app/Module1.h"
 
-#include "main_window/ReadingStore.h"
+#include "identity.h"
+#include "keeping/reading_store.h"
+#include "look/look.h"
 #include "main_window/frmVelto.h"
-#include "platform/desktop.h"
-#include "platform/endrequests.h"
+#include "platform/end_requests.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -23,10 +24,10 @@ bool Main(const CommandLine::Options& options)
     if (options.keepReading) {
         store = std::make_unique<ReadingStore>(*options.keepReading);
         if (const QString held = store->lock(); !held.isEmpty()) {
-            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(frmVelto::applicationTitle), held,
+            QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name), held,
                             QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
-            box.setFont(platform::dialogFont());
+            box.setFont(look::dialogFont());
             box.exec();
             return false;
         }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/ReadingLabel.h"
+#include "main_window/reading_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,10 +2,12 @@
 // The program in processes of its own, with a real event loop and timer:
 // how it ends from outside its windows (a signal, a lost X display), and
 // two of them on one file.
-#include "main_window/CommandLine.h"
-#include "main_window/Module1.h"
-#include "main_window/ReadingStore.h"
+#include "app/Module1.h"
+#include "app/command_line.h"
+#include "child_process.h"
+#include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+
+using testing_support::ChildProcess;
+using testing_support::Ending;
 
 namespace {
 
@@ -58,8 +62,10 @@ int runCountingMeter(const QString& path, int readyFd)
 }
 
 struct Child {
-    pid_t pid = -1;
+    std::unique_ptr<ChildProcess> process;
     int ready = -1;   // a byte for every second counted
+
+    pid_t pid() const { return process ? process->pid() : -1; }
 
     // Waits for the meter's next whole second; false if it ended first.
     bool nextSecond() const
@@ -71,13 +77,10 @@ struct Child {
         return n == 1;
     }
 
-    // Waits for the end; the exit status.
-    int wait() const
+    Ending wait() const
     {
-        int status = 0;
-        const pid_t ended = ::waitpid(pid, &status, 0);
         ::close(ready);
-        return ended == pid ? status : -1;
+        return process->wait();
     }
 };
 
@@ -86,16 +89,15 @@ Child startMeter(const QString& path, const char* platform, const std::string& d
     int fds[2];
     if (::pipe(fds) != 0)
         return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
+    auto process = std::make_unique<ChildProcess>([&] {
         ::close(fds[0]);
         ::setenv("QT_QPA_PLATFORM", platform, 1);
         if (!display.empty())
             ::setenv("DISPLAY", display.c_str(), 1);
-        ::_exit(runCountingMeter(path, fds[1]));
-    }
+        return runCountingMeter(path, fds[1]);
+    });
     ::close(fds[1]);
-    return {pid, fds[0]};
+    return {std::move(process), fds[0]};
 }
 
 QByteArray contents(const QString& path)
@@ -120,12 +122,12 @@ TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     const Child child = startMeter(path, "offscreen");
-    ASSERT_GT(child.pid, 0);
+    ASSERT_GT(child.pid(), 0);
     ASSERT_TRUE(child.nextSecond());
-    ASSERT_EQ(::kill(child.pid, GetParam()), 0);
-    const int status = child.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(::kill(child.pid(), GetParam()), 0);
+    const Ending end = child.wait();
+    ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.code, 0);
     expectAFewSecondsKept(path);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
@@ -142,17 +144,17 @@ TEST(EndingSignalsIgnored, StayIgnored)
     std::signal(SIGHUP, SIG_IGN);
     const Child child = startMeter(path, "offscreen");
     std::signal(SIGHUP, SIG_DFL);
-    ASSERT_GT(child.pid, 0);
+    ASSERT_GT(child.pid(), 0);
     ASSERT_TRUE(child.nextSecond());
-    ASSERT_EQ(::kill(child.pid, SIGHUP), 0);
+    ASSERT_EQ(::kill(child.pid(), SIGHUP), 0);
     EXPECT_TRUE(child.nextSecond()) << "ended by the hangup";
-    ::kill(child.pid, SIGTERM);
-    EXPECT_TRUE(WIFEXITED(child.wait()));
+    ::kill(child.pid(), SIGTERM);
+    EXPECT_TRUE(child.wait().exited);
 }
 
 // A private X server, stopped with the test.
 struct Xvfb {
-    pid_t pid = -1;
+    std::unique_ptr<ChildProcess> server;
     std::string display;
 
     Xvfb()
@@ -160,8 +162,7 @@ struct Xvfb {
         int fds[2];
         if (::pipe(fds) != 0)
             return;
-        pid = fork();
-        if (pid == 0) {
+        server = std::make_unique<ChildProcess>([&] {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             const int devnull = ::open("/dev/null", O_WRONLY);
@@ -169,8 +170,8 @@ struct Xvfb {
             ::dup2(devnull, 2);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+            return 127;
+        });
         ::close(fds[1]);
         char buffer[16] = {};
         ssize_t got = 0;
@@ -186,11 +187,10 @@ struct Xvfb {
 
     void stop()
     {
-        if (pid <= 0)
+        if (!server || !server->started())
             return;
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-        pid = -1;
+        ::kill(server->pid(), SIGTERM);
+        server.reset();
     }
 
     ~Xvfb() { stop(); }
@@ -206,10 +206,10 @@ TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     const Child child = startMeter(path, "xcb", x.display);
-    ASSERT_GT(child.pid, 0);
+    ASSERT_GT(child.pid(), 0);
     ASSERT_TRUE(child.nextSecond());
     x.stop();
-    EXPECT_TRUE(WIFEXITED(child.wait()));
+    EXPECT_TRUE(child.wait().exited);
     expectAFewSecondsKept(path);
 }
 
@@ -221,30 +221,19 @@ TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     const QString lockFile = path + QStringLiteral(".lock");
     const std::string option = "--keep-reading=" + path.toStdString();
-    const auto start = [&] {
-        const pid_t pid = fork();
-        if (pid == 0) {
+    for (const int endBy : {SIGTERM, SIGKILL}) {
+        ChildProcess meter([&] {
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::execl(QUORVEL_BINARY, QUORVEL_BINARY, option.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        return pid;
-    };
-    const auto running = [&](pid_t pid) {
+            return 127;
+        });
+        ASSERT_TRUE(meter.started());
         while (!QFile::exists(lockFile))
-            if (::waitpid(pid, nullptr, WNOHANG) != 0)
-                return false;
-        return true;
-    };
-
-    for (const int endBy : {SIGTERM, SIGKILL}) {
-        const pid_t meter = start();
-        ASSERT_GT(meter, 0);
-        ASSERT_TRUE(running(meter));
+            ASSERT_TRUE(meter.running());
         const QString held = ReadingStore(path).lock();
-        EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter))) << held.toStdString();
-        ::kill(meter, endBy);
-        ASSERT_EQ(::waitpid(meter, nullptr, 0), meter);
+        EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter.pid()))) << held;
+        ::kill(meter.pid(), endBy);
+        meter.wait();
         // Gone by Exit or a signal, the lock goes with it; killed, it is
         // left behind and taken over.
         EXPECT_EQ(QFile::exists(lockFile), endBy == SIGKILL);

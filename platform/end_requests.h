@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The ways the program is told to end from outside its windows.
+// The ways the program is told to end from outside its windows:
+// end_requests_unix.cpp and end_requests_windows.cpp hold the two sides.
 
 #include <QObject>
 

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What both windows share of their looks, the same on every system.
+
+#include <QFont>
+#include <QIcon>
+#include <QStringList>
+
+namespace look {
+
+// The program's icon, built in.
+QIcon appIcon();
+
+// The classic dialog font, with metric-compatible stand-ins where it is absent.
+QFont dialogFont(qreal pointSize = 8, bool bold = false);
+
+// The largest point size, at most the font's own, at which every sample,
+// laid out from the top left, is drawn within width x height pixels.
+QFont fitted(QFont font, const QStringList& samples, int width, int height);
+
+} // namespace look

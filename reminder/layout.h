@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The reminder for a message that fits on one line, in pixels of its client
+// area at 96 dpi; longer messages add lines below, moving OK down with them.
+
+#include <QRect>
+#include <QSize>
+
+namespace reminder::layout {
+
+inline constexpr QSize window(289, 91);
+inline constexpr QRect Label1(8, 16, 273, 17);
+inline constexpr QRect Command1(96, 56, 81, 25);   // OK
+
+} // namespace reminder::layout

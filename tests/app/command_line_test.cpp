@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the command line accepts, before any window exists.
+#include "app/command_line.h"
+#include "keeping/reading_store.h"
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+std::variant<CommandLine::Options, int> parse(std::vector<std::string> words)
+{
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    return CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, KeepReadingTakesAnOptionalFile)
+{
+    const auto file = [](const std::variant<CommandLine::Options, int>& parsed) -> std::optional<QString> {
+        EXPECT_TRUE(std::holds_alternative<CommandLine::Options>(parsed));
+        return std::get<CommandLine::Options>(parsed).keepReading;
+    };
+    EXPECT_EQ(file(parse({"quorvel-timer"})), std::nullopt);
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading"})), ReadingStore::defaultPath());
+    EXPECT_TRUE(ReadingStore::defaultPath().endsWith(QStringLiteral("/Velto.ini")));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "-style", "fusion"})), ReadingStore::defaultPath());
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=/tmp/a.ini"})), QStringLiteral("/tmp/a.ini"));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "/tmp/b.ini"})), QStringLiteral("/tmp/b.ini"));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=rel.ini"})), QDir::current().absoluteFilePath(QStringLiteral("rel.ini")));
+    EXPECT_EQ(file(parse({"quorvel-timer", "-platform", "offscreen"})), std::nullopt);
+}
+
+// Never a different file: a name that is not UTF-8 is refused.
+TEST(CommandLine, AFileNameThatIsNotUtf8IsRefused)
+{
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"quorvel-timer", "--keep-reading=/tmp/a\xff.ini"},
+          {"quorvel-timer", "--keep-reading", "/tmp/b\xc3(.ini"},
+          {"quorvel-timer", "-keep-reading=/tmp/\xe9t\xe9.ini"}}) {
+        const auto parsed = parse(words);
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << words.back();
+        EXPECT_EQ(std::get<int>(parsed), 1);
+    }
+    const auto parsed = parse({"quorvel-timer", "--keep-reading=/tmp/\xc3\xa9t\xc3\xa9.ini"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine::Options>(parsed));
+    EXPECT_EQ(std::get<CommandLine::Options>(parsed).keepReading, QStringLiteral("/tmp/\u00e9t\u00e9.ini"));
+}
+
+TEST(CommandLine, AStrayArgumentEndsTheProgram)
+{
+    const auto parsed = parse({"quorvel-timer", "stray"});
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 1);
+}
+
+} // namespace

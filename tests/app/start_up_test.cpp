@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: what happens before the main window is the user's.
+#include "app/Module1.h"
+#include "gui_helpers.h"
+#include "keeping/reading_store.h"
+#include "main_window/frmVelto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace testing_gui;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+    QPointer<frmVelto> w;
+
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            w->Timer1_Timer();
+    }
+
+private slots:
+    void cleanup() { closeWindows(w); }
+
+    // The second meter on a file says why and does not start; the first
+    // keeps counting into the file.
+    void aSecondMeterOnTheSameFileDoesNotStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        auto store = std::make_unique<ReadingStore>(path);
+        QVERIFY(store->lock().isEmpty());
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(300);
+        realClick(w->Command3);
+
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        CommandLine::Options second;
+        second.keepReading = path;
+        QVERIFY(!Module1::Main(second));
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
+        QCOMPARE(seen->textFormat, Qt::PlainText);
+        QVERIFY(sameFace(seen->textFont, w->font()));
+        const auto meters = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
+
+        realClick(w->Command2);
+        tick(30);
+        w->close();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
+    }
+
+};
+
+QTEST_MAIN(StartUpTest)
+#include "start_up_test.moc"

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept file where only POSIX can set the scene: special files, links,
+// permissions, processes that die half-way, resource limits and a full disk.
+#include "child_process.h"
+#include "failing_writer.h"
+#include "keeping_files.h"
+#include "meter/profile.h"
+
+#include <csignal>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace testing_support;
+
+namespace {
+
+struct SpecialFile {
+    const char* name;
+    std::function<QString(const QTemporaryDir&)> make;   // gives the path to keep the reading in
+    const char* says;
+    bool writable;   // safe to let a save try: never a device of the system
+};
+
+void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFiles : public testing::TestWithParam<SpecialFile> {};
+
+QString fifo(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+QString linkTo(const QTemporaryDir& dir, const QString& target)
+{
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    return QFile::link(target, path) ? path : QString();
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Refused by name and by what they are; never read in a way that blocks,
+// never replaced. (A hang here is the fault: the test then times out.)
+TEST_P(SpecialFiles, AreRefusedAndNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = GetParam().make(dir);
+    ASSERT_FALSE(path.isEmpty());
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    const QString message = std::get<QString>(loaded);
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(path))) << message;
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message;
+    EXPECT_FALSE(store.keeps());
+    if (!GetParam().writable)
+        return;
+    EXPECT_FALSE(store.save({1, 0, 0, 0}).isEmpty());
+    const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(fresh.startsWith(QStringLiteral("The reading cannot be saved"))) << fresh;
+    EXPECT_TRUE(isFifo(dir.filePath(QStringLiteral("pipe"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialFiles,
+    testing::Values(
+        SpecialFile{"dev_null", [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); },
+                    "it is a character device, not a file", false},
+        SpecialFile{"link_to_dev_zero", [](const QTemporaryDir& d) { return linkTo(d, QStringLiteral("/dev/zero")); },
+                    "it leads to \"/dev/zero\", which is a character device, not a file", false},
+        SpecialFile{"fifo", fifo, "it is a named pipe (FIFO), not a file", true},
+        SpecialFile{"link_to_fifo", [](const QTemporaryDir& d) { return linkTo(d, fifo(d)); },
+                    "which is a named pipe (FIFO), not a file", true},
+        SpecialFile{"link_loop", [](const QTemporaryDir& d) { return linkTo(d, d.filePath(QStringLiteral("Velto.ini"))); },
+                    "it cannot be read", false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Run as another user where the tests run as root, who may read anything.
+TEST_F(Store, AFileThatMayNotBeRead)
+{
+    put(path, "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const int code = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        const auto loaded = ReadingStore(path).load();
+        const bool refused = std::holds_alternative<QString>(loaded)
+            && std::get<QString>(loaded).contains(QStringLiteral("cannot be read"));
+        const bool saveRefused = !ReadingStore(path).save({2, 0, 0, 0}).isEmpty();
+        return refused && saveRefused ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
+}
+
+TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
+{
+    const QByteArray old = "[Auto Cycle Time]\nHours= 7\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
+    put(path, old);
+    ChildProcess child([&] {
+        ReadingStore(path, beforeCommitting([] { std::raise(SIGKILL); })).save({9, 9, 9, 9});
+        return 0;
+    });
+    ASSERT_TRUE(child.started());
+    const Ending end = child.wait();
+    ASSERT_TRUE(end.signalled);
+    EXPECT_EQ(contents(path), old);
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 7);
+}
+
+// The file system refuses the bytes only when the buffered write is flushed.
+TEST_F(Store, AFileSizeLimitHitWhileFlushingLeavesTheOldFile)
+{
+    put(path, kept120);
+    const int code = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 77;
+        return ReadingStore(path).save({1, 2, 3, 4}).isEmpty() ? 1 : 0;
+    });
+    ASSERT_NE(code, 77) << "setrlimit refused";
+    EXPECT_EQ(code, 0) << "the save did not report the failure";
+    expectUntouched(dir, path, kept120);
+}
+
+// Runs `body` in a child process on a real full disk: a 64 KiB tmpfs at
+// `mountPoint` holding Velto.ini with `kept` and filled up, in a private
+// mount namespace so that nothing outlives the test. 77 means "skip".
+int onAFullDisk(const QString& mountPoint, const QByteArray& kept, const std::function<int(const QString&)>& body)
+{
+    if (!QDir().mkpath(mountPoint))
+        return 12;
+    return inChild([&]() -> int {
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+            return 77;
+        const QString file = mountPoint + QStringLiteral("/Velto.ini");
+        {
+            QFile f(file);
+            if (!f.open(QIODevice::WriteOnly) || f.write(kept) != kept.size() || !f.flush())
+                return 10;
+        }
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return 11;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        filler.close();
+        return body(file);
+    });
+}
+
+const char* const skipFullDisk = "no permission to mount a tmpfs in a private mount namespace";
+
+TEST_F(Store, AFullDiskLeavesTheOldFile)
+{
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    const int code = onAFullDisk(mountPoint, kept120, [&](const QString& kept) {
+        const QString failure = ReadingStore(kept).save({1, 2, 3, 4});
+        if (failure.isEmpty())
+            return 1;
+        if (contents(kept) != kept120)
+            return 2;
+        const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return left == QStringList({QStringLiteral("Velto.ini"), QStringLiteral("filler")}) ? 0 : 3;
+    });
+    if (code == 77)
+        GTEST_SKIP() << skipFullDisk;
+    EXPECT_EQ(code, 0) << "1: not reported, 2: old file changed, 3: a temporary file was left";
+}
+
+// Where the unusable bytes cannot be copied aside, the file is not written over.
+TEST_F(Store, UnusableBytesThatCannotBeCopiedAsideAreNotWrittenOver)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
+    const int code = onAFullDisk(dir.filePath(QStringLiteral("small")), bad, [&](const QString& kept) {
+        ReadingStore store(kept);
+        const auto loaded = store.load();
+        if (!std::holds_alternative<QString>(loaded)
+            || !std::get<QString>(loaded).contains(QStringLiteral("could not be copied aside")))
+            return 1;
+        if (store.keeps() || store.save({1, 0, 0, 0}).isEmpty())
+            return 2;
+        // A store that did not load first refuses as well.
+        if (ReadingStore(kept).save({1, 0, 0, 0}).isEmpty())
+            return 3;
+        if (contents(kept) != bad)
+            return 4;
+        return QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name) == QStringList({QStringLiteral("Velto.ini"), QStringLiteral("filler")}) ? 0 : 5;
+    });
+    if (code == 77)
+        GTEST_SKIP() << skipFullDisk;
+    EXPECT_EQ(code, 0) << "1: no message, 2: the store kept writing, 3: save without load wrote, 4: the file changed, 5: other files were left";
+}
+
+TEST_F(Store, OneMeterAtATimeKeepsAFileByAnyLink)
+{
+    ReadingStore first(path);
+    EXPECT_EQ(first.lock(), QString());
+    const QString alias = dir.filePath(QStringLiteral("alias.ini"));
+    ASSERT_TRUE(QFile::link(path, alias));
+    put(path, kept120);   // a link leads to the same file once it exists
+    const QString held = ReadingStore(alias).lock();
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(alias))) << held;
+}
+
+// A meter that was killed leaves its lock file behind; the next one takes it over.
+TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
+{
+    ChildProcess child([&] {
+        ReadingStore store(path);
+        if (store.lock().isEmpty())
+            std::raise(SIGKILL);
+        return 1;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.wait().signalled);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+    ReadingStore store(path);
+    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+}
+
+TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
+{
+    const QString path = QStringLiteral("/proc/quorvel-timer-test/Velto.ini");
+    const QString failure = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(failure.contains(path)) << failure;
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure;
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept file on every system: what is read, what is refused, what a save
+// leaves, and one meter per file.
+#include "failing_writer.h"
+#include "keeping_files.h"
+#include "meter/profile.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace testing_support;
+
+namespace {
+
+TEST_F(Store, NoFileMeansZeroAndWritesNothing)
+{
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
+{
+    const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
+    ReadingStore store(nested);
+    EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+    EXPECT_EQ(contents(nested), "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n");
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Tenths, 6);
+}
+
+TEST_F(Store, SaveKeepsTheRestOfTheFile)
+{
+    put(path, "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 1\n");
+    EXPECT_EQ(ReadingStore(path).save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path),
+              "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+}
+
+class BadFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, AreNamedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    ReadingStore store(path);
+    QString message;
+    ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
+    EXPECT_TRUE(message.contains(QStringLiteral("starts at zero")));
+    EXPECT_EQ(contents(path), GetParam().text);
+    // What the file held survives the next save.
+    const QString aside = path + QStringLiteral(".unusable");
+    EXPECT_EQ(QFile::exists(aside), !GetParam().text.isEmpty());
+    if (QFile::exists(aside)) {
+        EXPECT_TRUE(message.contains(QStringLiteral("copied to \"%1\"").arg(native(aside)))) << message;
+        EXPECT_EQ(contents(aside), GetParam().text);
+    }
+    EXPECT_TRUE(store.keeps());
+    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
+    if (QFile::exists(aside)) {
+        EXPECT_EQ(contents(aside), GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadFiles,
+    testing::Values(
+        BadFile{"empty", "", "\"Hours\" is missing from the section [Auto Cycle Time]"},
+        BadFile{"no_seconds", "[Auto Cycle Time]\nHours= 1\nMinutes= 1\n", "\"Seconds\" is missing"},
+        BadFile{"letters", "[Auto Cycle Time]\nHours= x1\nMinutes= 1\nSeconds= 1\n", "\"Hours\" holds \"x1\", which is not a number"},
+        BadFile{"typo", "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n", "\"Hours\" holds \"12O4\", which is not a number"},
+        BadFile{"minutes_60", "[Auto Cycle Time]\nHours= 1\nMinutes= 60\nSeconds= 1\n", "\"Minutes\" holds \"60\", outside 0 to 59"},
+        BadFile{"minutes_75", "[Auto Cycle Time]\nHours= 1\nMinutes= 75\nSeconds= 1\n", "\"Minutes\" holds \"75\", outside 0 to 59"},
+        BadFile{"tenths_12", "[Auto Cycle Time]\nHours= 1\nMinutes= 5\nSeconds= 1\nTenths= 12\n", "\"Tenths\" holds \"12\", outside 0 to 9"},
+        BadFile{"hours_negative", "[Auto Cycle Time]\nHours= -4\nMinutes= 5\nSeconds= 1\n", "\"Hours\" holds \"-4\", outside 0 to 32767"},
+        BadFile{"garbage", QByteArray("\xfd\xfe\xff[Auto"), "\"Hours\" is missing"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Files in another encoding are refused by its name and never written over:
+// a save would mix encodings in one file.
+class OtherEncodings : public testing::TestWithParam<BadFile> {};
+
+TEST_P(OtherEncodings, AreNamedAndNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    ReadingStore store(path);
+    QString message;
+    ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
+    EXPECT_FALSE(store.keeps());
+    const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_TRUE(fresh.contains(QString::fromUtf8(GetParam().says))) << fresh;
+    EXPECT_EQ(contents(path), GetParam().text);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Velto.ini")});
+}
+
+// As Notepad writes "Unicode" and "Unicode big endian".
+const QByteArray utf16le = QByteArray("\xFF\xFE") + QByteArray::fromRawData(
+    reinterpret_cast<const char*>(u"[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 0\r\nSeconds= 0\r\n"), 2 * 46);
+
+QByteArray swapped(QByteArray text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
+        std::swap(text[i], text[i + 1]);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OtherEncodings,
+    testing::Values(
+        BadFile{"utf16_little_endian", utf16le, "it is written in UTF-16 (little-endian)"},
+        BadFile{"utf16_big_endian", swapped(utf16le), "it is written in UTF-16 (big-endian)"},
+        BadFile{"utf16_without_a_mark", utf16le.mid(2), "it holds NUL bytes"},
+        BadFile{"nul_bytes", QByteArray("\x00\xff\xfe[Auto", 7), "it holds NUL bytes"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, AUtf8ByteOrderMarkIsReadAndKept)
+{
+    put(path, "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 1\r\nSeconds= 2\r\n");
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 120);
+    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 121\r\nMinutes= 0\r\nSeconds= 0\r\nTenths= 0\r\n");
+}
+
+TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
+    put(path + QStringLiteral(".unusable"), "an earlier copy");
+    put(path, bad);
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(native(path + QStringLiteral(".unusable-2")))) << std::get<QString>(loaded);
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable")), "an earlier copy");
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
+
+    // Saved over once: the bytes are not copied again.
+    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
+    EXPECT_EQ(store.save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".unusable-3")));
+
+    // A file spoilt while the meter runs is copied aside before it is saved over.
+    const QByteArray spoilt = "[Auto Cycle Time]\nHours= 2\nMinutes= sixty\n";
+    put(path, spoilt);
+    EXPECT_EQ(store.save({3, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-3")), spoilt);
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
+}
+
+TEST_F(Store, AFolderInThePlaceOfTheFile)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    const auto loaded = ReadingStore(path).load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("is a folder")));
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+struct SizeCase {
+    const char* name;
+    qint64 size;
+    bool taken;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class Sizes : public testing::TestWithParam<SizeCase> {};
+
+// A reading followed by comment lines up to the size, or a sparse file of
+// that size.
+TEST_P(Sizes, AboveTheLimitAreRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const qint64 size = GetParam().size;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (size <= 2 * qint64{meter::profile::maxFileSize}) {
+            QByteArray text = kept120;
+            while (text.size() < size)
+                text += QByteArray(std::min<qsizetype>(99, size - text.size() - 1), ';') + '\n';
+            ASSERT_EQ(text.size(), size);
+            f.write(text);
+        } else {
+            ASSERT_TRUE(f.resize(size));
+        }
+    }
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    EXPECT_EQ(std::holds_alternative<meter::Reading>(loaded), GetParam().taken);
+    EXPECT_EQ(store.keeps(), GetParam().taken);
+    if (!GetParam().taken) {
+        const QString message = std::get<QString>(loaded);
+        EXPECT_TRUE(message.contains(QStringLiteral("is %1 bytes long").arg(size))) << message;
+        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    }
+    EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Sizes,
+    testing::Values(SizeCase{"at_the_limit", qint64{meter::profile::maxFileSize}, true},
+                    SizeCase{"one_byte_over", qint64{meter::profile::maxFileSize} + 1, false},
+                    SizeCase{"sparse_3_GB", qint64{3} << 30, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct FailedWrite {
+    const char* name;
+    std::function<qint64(QIODevice&, const QByteArray&)> write;
+};
+
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrites : public testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FailedWrites, LeaveTheOldFileAndAreReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path, kept120);
+    ReadingStore store(path, writingWith(GetParam().write));
+    const QString failure = store.save({1, 2, 3, 4});
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure;
+    expectUntouched(dir, path, kept120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seam, FailedWrites,
+    testing::Values(
+        FailedWrite{"cut_short", [](QIODevice& f, const QByteArray& b) { return f.write(b.left(b.size() / 2)); }},
+        FailedWrite{"refused", [](QIODevice&, const QByteArray&) { return qint64{-1}; }},
+        FailedWrite{"nothing", [](QIODevice&, const QByteArray&) { return qint64{0}; }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, OneMeterAtATimeKeepsAFile)
+{
+    auto first = std::make_unique<ReadingStore>(path);
+    EXPECT_EQ(first->lock(), QString());
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
+    const QString held = ReadingStore(path).lock();
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
+        << held;
+    EXPECT_TRUE(held.contains(QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid()))) << held;
+    first.reset();
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+    EXPECT_EQ(ReadingStore(path).lock(), QString());
+}
+
+TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto\uFFFD.ini"));
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("U+FFFD"))) << std::get<QString>(loaded);
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace
