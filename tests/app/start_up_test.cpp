@@ -20,12 +20,6 @@ class StartUpTest : public QObject {
 
     QPointer<frmVelto> w;
 
-    void tick(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            w->Timer1_Timer();
-    }
-
 private slots:
     void cleanup() { closeWindows(w); }
 
@@ -40,7 +34,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command2);
-        tick(300);
+        tick(w, 300);
         realClick(w->Command3);
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
@@ -57,7 +51,7 @@ private slots:
         QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
 
         realClick(w->Command2);
-        tick(30);
+        tick(w, 30);
         w->close();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -30,11 +30,7 @@ class MainWindowTest : public QObject {
 
     QPointer<frmVelto> w;
 
-    void tick(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            w->Timer1_Timer();
-    }
+    void tick(int n = 1) { testing_gui::tick(w, n); }
     QString reading() const { return w->LblTimer->text(); }
 
     // Moves the focus out of the interval box with Tab and answers any box.

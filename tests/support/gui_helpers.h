@@ -120,6 +120,13 @@ inline frmVelto* openMainWindow(const std::function<void(frmVelto*)>& beforeShow
     return w;
 }
 
+// Runs the main window's timer handler n times, as n ticks would.
+inline void tick(frmVelto* w, int n = 1)
+{
+    for (int i = 0; i < n; ++i)
+        w->Timer1_Timer();
+}
+
 // Closes the reminder and the main window, if open, and lets them go.
 inline void closeWindows(frmVelto* w)
 {
