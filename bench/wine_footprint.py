@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, "tests", "windows"))
@@ -54,12 +55,15 @@ def main():
     parser.add_argument("--seconds", type=float, default=60)
     args = parser.parse_args()
     out = os.path.join(root, "build-windows")
-    exe = glob.glob(os.path.join(out, "package", "quorvel-timer-*-windows-x64", "quorvel-timer.exe"))[0]
     tool = os.path.join(out, "window_probe.exe")
     map_time = os.path.join(out, "map_time")
     subprocess.run(["g++", "-O2", "-o", map_time, os.path.join(root, "bench", "map_time.cpp"), "-lX11"], check=True)
 
     with tempfile.TemporaryDirectory(prefix="quorvel-wine-bench-") as tmp, XSession() as x:
+        # The program as the zip ships it.
+        with zipfile.ZipFile(glob.glob(os.path.join(out, "quorvel-timer-*-windows-x64.zip"))[0]) as z:
+            z.extractall(tmp)
+        exe = glob.glob(os.path.join(tmp, "quorvel-timer-*-windows-x64", "quorvel-timer.exe"))[0]
         prefix = Prefix(x, os.path.join(tmp, "prefix"))
         try:
             times = []

@@ -1,4 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+if(WIN32)
+  return()   # cmake/WindowsPackage.cmake installs and packages the Windows program
+endif()
 include(GNUInstallDirs)
 
 install(TARGETS quorvel-timer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -8,3 +8,6 @@ if(BUILD_TESTING AND CMAKE_CROSSCOMPILING)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${QUORVEL_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
+
+# The portable folder, the zip and the installer.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)

@@ -7,6 +7,8 @@
 #   bench  bench/run: the benchmarks
 #   shots  scripts/screenshots.py: the README's screenshots
 #   icons  scripts/icons.sh: the icon's PNGs and .ico from the SVG
+#   windows       scripts/windows: the cross build and its packages
+#   windows-test  scripts/windows test: the same, and the tests under Wine
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
@@ -29,6 +31,12 @@ test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}")
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
 icons=("${imagemagick[@]}")
+# The host's Qt tools (the cross Qt must match them), what unpacks Debian's Qt
+# source, mingw-w64 and NSIS; for the tests also GoogleTest's source, Wine,
+# and the bell listener's raw X.
+windows=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
+         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;
@@ -36,7 +44,9 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   shots) wanted=("${shots[@]}") ;;
   icons) wanted=("${icons[@]}") ;;
-  *) echo "usage: $0 run|test|bench|shots|icons" >&2; exit 2 ;;
+  windows) wanted=("${windows[@]}") ;;
+  windows-test) wanted=("${windows_test[@]}") ;;
+  *) echo "usage: $0 run|test|bench|shots|icons|windows|windows-test" >&2; exit 2 ;;
 esac
 
 missing=()

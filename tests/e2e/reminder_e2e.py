@@ -6,15 +6,15 @@ Usage: reminder_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)
 
 import atexit
 import os
-import select
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, wait_for  # noqa: E402
+from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
 from a11y import accessible_names, start_accessibility_bus  # noqa: E402
+from report import Report  # noqa: E402
 
 MESSAGE = "Stand up and stretch"
 
@@ -28,29 +28,11 @@ def show_log(log):
 
 
 def main(program, bell_listener):
-    failures = []
-
-    def check(ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+    report = Report()
+    check = report.check
 
     with XSession() as x:
-        bells = x.spawn([bell_listener], stdout=subprocess.PIPE)
-        wait_for(lambda: select.select([bells.stdout], [], [], 0)[0], 10, "the bell listener")
-        assert os.read(bells.stdout.fileno(), 6) == b"ready\n"
-        bell_times = set()
-        pending = [b""]
-
-        def read_bells():
-            while select.select([bells.stdout], [], [], 0)[0]:
-                chunk = os.read(bells.stdout.fileno(), 4096)
-                if not chunk:
-                    break
-                *lines, pending[0] = (pending[0] + chunk).split(b"\n")
-                bell_times.update(line.split()[1] for line in lines if line.startswith(b"bell "))
-            return len(bell_times)
-
+        bells = Bells(x, bell_listener)
         start_accessibility_bus(x)
         env = dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         app_log = tempfile.TemporaryFile(mode="w+")
@@ -96,7 +78,7 @@ def main(program, bell_listener):
         no_buttons = flags & 1 and functions & 0x38 == 0            # no minimize, maximize, close
         no_menu = not flags & 2 or decorations & 0x70 == 0          # no menu or buttons drawn
         check(bool(no_buttons and no_menu), f"reminder asks for no control box (motif hints {motif})")
-        wait_for(lambda: read_bells() >= 1, 5, "the bell")
+        wait_for(lambda: bells.count() >= 1, 5, "the bell")
 
         # The logo goes below the main window first, so that seeing it above
         # again shows the window manager has handled its activation.
@@ -112,26 +94,22 @@ def main(program, bell_listener):
         if os.environ.get("E2E_SHOTS"):
             x.screenshot(os.path.join(os.environ["E2E_SHOTS"], "e2e-reminder.png"))
 
-        check(read_bells() == 1, f"exactly one bell ({len(bell_times)})")
+        check(bells.count() == 1, f"exactly one bell ({bells.count()})")
 
         # Minimised, it comes back at the next due reminder, a minute later.
         x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
         wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10, "the reminder to be minimised")
-        wait_for(lambda: read_bells() >= 2, 75, "the second reminder's bell", poll=0.2)
+        wait_for(lambda: bells.count() >= 2, 75, "the second reminder's bell", poll=0.2)
         wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE")
                  and "IsViewable" in x.run(["xwininfo", "-id", str(reminder)]), 10,
                  "the minimised reminder to come back")
         check(x.windows("^Reminder$") == [reminder], "the same reminder is shown again")
-        try:
-            wait_for(lambda: x.above(reminder, logo), 5, "the reminder above the logo")
-            came_back_above = True
-        except AssertionError:
-            came_back_above = False
-        check(came_back_above, "the reminder that came back is above the other windows")
+        check(eventually(lambda: x.above(reminder, logo), 5),
+              "the reminder that came back is above the other windows")
 
         x.click(reminder, 96 + 40, 56 + 12)   # OK
         wait_for(lambda: not x.windows("^Reminder$"), 10, "the reminder to close")
-        check(read_bells() == 2, f"one bell for each reminder ({len(bell_times)})")
+        check(bells.count() == 2, f"one bell for each reminder ({bells.count()})")
         check(app.poll() is None, "the program runs on after OK")
 
         # Exit from the keyboard: three Tabs from Start, then keypad Enter.
@@ -145,10 +123,7 @@ def main(program, bell_listener):
         check(code == 0, f"Exit ends the program (exit code {code})")
         other.terminate()
 
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        return 1
-    return 0
+    return report.close()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 """A private X server with a window manager, and small helpers around xdotool."""
 
 import os
+import select
 import subprocess
 import tempfile
 import time
@@ -100,11 +101,42 @@ class XSession:
         self.run(["import", "-silent", "-window", str(window), path])
 
 
-def wait_for(condition, timeout, what, poll=0.02):
-    """Polls `condition` until it holds, for `timeout` seconds (scaled)."""
+class Bells:
+    """The X bells that bell_listener reports, counted once for each time."""
+
+    def __init__(self, x, listener):
+        self.proc = x.spawn([listener], stdout=subprocess.PIPE)
+        wait_for(lambda: select.select([self.proc.stdout], [], [], 0)[0], 10, "the bell listener")
+        if os.read(self.proc.stdout.fileno(), 6) != b"ready\n":
+            raise AssertionError("the bell listener did not start")
+        self.times = set()
+        self.pending = b""
+
+    def count(self):
+        while select.select([self.proc.stdout], [], [], 0)[0]:
+            chunk = os.read(self.proc.stdout.fileno(), 4096)
+            if not chunk:
+                break
+            *lines, self.pending = (self.pending + chunk).split(b"\n")
+            self.times.update(line.split()[1] for line in lines if line.startswith(b"bell "))
+        return len(self.times)
+
+    def close(self):
+        self.proc.terminate()
+
+
+def eventually(condition, timeout, poll=0.02):
+    """Whether `condition` comes to hold within `timeout` seconds (scaled)."""
     deadline = time.monotonic() + timeout * TIMEOUT_SCALE
     while time.monotonic() < deadline:
         if condition():
-            return
+            return True
         time.sleep(poll)
-    raise AssertionError(f"timed out waiting for {what}")
+    return False
+
+
+def wait_for(condition, timeout, what, poll=0.02):
+    """Polls `condition` until it holds, for `timeout` seconds (scaled);
+    raises AssertionError if it does not."""
+    if not eventually(condition, timeout, poll):
+        raise AssertionError(f"timed out waiting for {what}")

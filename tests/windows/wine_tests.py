@@ -1,28 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build under Wine, on a private Xvfb with openbox.
 
-Usage: wine_tests.py BUILD_DIR ZIP SETUP BELL_LISTENER WINDOW_PROBE DLL_DIR...
+Usage: wine_tests.py --build DIR --zip ZIP --setup SETUP --bell-listener PROGRAM
+                     --window-probe PROGRAM --layout JSON --dll-dir DIR [--dll-dir DIR...]
 
 Runs the cross-built test suites through CTest, then checks the portable zip
-and an installed copy of the program in fresh Wine prefixes. Prints one line
-per check and a closing "N passed, N failed".
+and an installed copy of the program in fresh Wine prefixes, clicking the
+controls where the layout (print_layout's JSON) puts them. Prints one line per
+check and a closing "N passed, N failed". QUORVEL_WINE_SKIP_SUITES=1 leaves
+the suites out, for work on the rest.
 """
 
+import argparse
 import configparser
 import glob
+import json
 import os
 import re
-import select
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
+import xml.etree.ElementTree as ElementTree
 import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
-from xsession import XSession, wait_for  # noqa: E402
+from report import Report  # noqa: E402
+from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -34,19 +39,46 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.
                "mpr.dll", "setupapi.dll", "wtsapi32.dll", "dwrite.dll", "d3d9.dll", "d3d11.dll",
                "dxgi.dll", "authz.dll", "comctl32.dll", "uiautomationcore.dll", "winspool.drv",
                "shcore.dll", "ntdll.dll", "crypt32.dll", "bcrypt.dll", "secur32.dll", "iphlpapi.dll"}
+# Everything at 100 % scaling; the main window's layout again at 125 % and
+# 150 % (Windows' own setting, LogPixels).
+SUITE_RUNS = ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$")))
 
-passed = 0
-failed = 0
+
+class Layout:
+    """Where the windows' controls sit, by name, in pixels of the client area:
+    print_layout's figures (at 96 dpi) times `scale`."""
+
+    def __init__(self, windows, scale=1.0):
+        self.windows = windows
+        self.scale = scale
+
+    def at_dpi(self, dpi):
+        return Layout(self.windows, dpi / 96)
+
+    def size(self, window):
+        width, height = self.windows[window]["size"]
+        return width * self.scale, height * self.scale
+
+    def centre(self, window, control):
+        x, y, width, height = self.windows[window]["controls"][control]
+        return round((x + width // 2) * self.scale), round((y + height // 2) * self.scale)
 
 
-def check(ok, what):
-    global passed, failed
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-    return ok
+def load_layout(path):
+    """print_layout's JSON: {"frmVelto": {"size": [w, h], "controls": {"Command2": [x, y, w, h], ...}}, ...}."""
+    with open(path) as f:
+        windows = json.load(f)
+
+    def numbers(value, count):
+        return isinstance(value, list) and len(value) == count and all(isinstance(v, int) for v in value)
+
+    for name in ("frmVelto", "frMessage"):
+        window = windows.get(name) if isinstance(windows, dict) else None
+        controls = window.get("controls") if isinstance(window, dict) else None
+        if not (numbers(window.get("size") if window else None, 2) and isinstance(controls, dict)
+                and all(numbers(rect, 4) for rect in controls.values())):
+            raise SystemExit(f"{path}: no usable geometry for {name}")
+    return Layout(windows)
 
 
 class Prefix:
@@ -62,6 +94,7 @@ class Prefix:
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env, **quiet)
         subprocess.run([WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
+        self.user = next(u for u in sorted(os.listdir(os.path.join(path, "drive_c", "users"))) if u != "Public")
         # Wine hands no QT_* variable of the host to Windows programs; the
         # prefix's own environment does. Without this, Qt Test writes its
         # report to the debugger instead of the redirected output.
@@ -76,6 +109,8 @@ class Prefix:
                               timeout=timeout, check=False, **kw)
 
     def spawn(self, argv, **kw):
+        kw.setdefault("stdout", subprocess.DEVNULL)
+        kw.setdefault("stderr", subprocess.DEVNULL)
         return subprocess.Popen([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, **kw)
 
     def wait_idle(self):
@@ -91,8 +126,9 @@ class Prefix:
     def reg_query(self, key):
         return self.run(["reg", "query", key])
 
-    def unix(self, windows_path):
-        return self.run(["winepath", "-u", windows_path]).stdout.strip()
+    def user_folder(self, windows_subfolder):
+        """The host path of a folder under the prefix's user, e.g. AppData\\Local."""
+        return self.run(["winepath", "-u", rf"C:\users\{self.user}\{windows_subfolder}"]).stdout.strip()
 
     def close(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, check=False, stdin=subprocess.DEVNULL,
@@ -103,51 +139,63 @@ class Prefix:
             self.server.kill()
 
 
-class Bells:
-    def __init__(self, x, listener):
-        self.proc = x.spawn([listener], stdout=subprocess.PIPE)
-        wait_for(lambda: select.select([self.proc.stdout], [], [], 0)[0], 10, "the bell listener")
-        assert os.read(self.proc.stdout.fileno(), 6) == b"ready\n"
-        self.times = set()
-        self.pending = b""
-
-    def count(self):
-        while select.select([self.proc.stdout], [], [], 0)[0]:
-            chunk = os.read(self.proc.stdout.fileno(), 4096)
-            if not chunk:
-                break
-            *lines, self.pending = (self.pending + chunk).split(b"\n")
-            self.times.update(line.split()[1] for line in lines if line.startswith(b"bell "))
-        return len(self.times)
+def junit_counts(path):
+    """Passed and failed tests in CTest's JUnit report, counted as CTest's own
+    summary counts them: a skipped test passes, a disabled one does not count,
+    one that could not be started fails."""
+    passed = failed = 0
+    for case in ElementTree.parse(path).getroot().iter("testcase"):
+        status = case.get("status")
+        skipped = case.find("skipped")
+        if status == "run" or (status == "notrun" and skipped is not None
+                               and skipped.get("message", "").startswith("SKIP_")):
+            passed += 1
+        elif status != "disabled":
+            failed += 1
+    return passed, failed
 
 
-def ctest(build, prefix, dll_dirs, label, *select):
-    """The cross-built suites under Wine; returns CTest's counts."""
+def ctest(build, prefix, dll_dirs, label, select):
+    """The cross-built suites under Wine; returns how many passed and failed."""
     env = dict(prefix.env, WINEPATH=";".join("Z:" + d for d in dll_dirs))
     log = os.path.join(build, f"ctest-{label}.log")
+    junit = os.path.join(build, f"ctest-{label}.xml")
+    if os.path.exists(junit):
+        os.remove(junit)
     with open(log, "w") as f:
         code = subprocess.run(["ctest", "--test-dir", build, "--output-on-failure", "-j", "4", "--timeout", "300",
-                               *select],
+                               "--no-tests=error", "--output-junit", junit, *select],
                               env=env, stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.STDOUT).returncode
-    text = open(log).read()
-    m = re.search(r"(\d+)% tests passed, (\d+) tests failed out of (\d+)", text)
-    total, bad = (int(m.group(3)), int(m.group(2))) if m else (0, 1)
-    if code != 0 or not m:
-        print(text[-20000:], flush=True)
-    print(f"ctest ({label}): {total - bad} of {total} passed (log: {log})", flush=True)
-    return total - bad, bad
+    passed, failed = junit_counts(junit) if os.path.isfile(junit) else (0, 0)
+    if code != 0 and failed == 0:
+        failed = 1   # CTest itself failed: no report, or no tests to run
+    if failed:
+        with open(log) as f:
+            print(f.read()[-20000:], flush=True)
+    print(f"ctest ({label}): {passed} of {passed + failed} passed (log: {log})", flush=True)
+    return passed, failed
 
 
-def until(action, condition, what, tries=6, each=5):
+def run_suites(report, x, tmp, build, dll_dirs):
+    if os.environ.get("QUORVEL_WINE_SKIP_SUITES") == "1":
+        return
+    prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
+    try:
+        for dpi, select in SUITE_RUNS:
+            prefix.set_dpi(dpi)
+            report.count(*ctest(build, prefix, dll_dirs, f"{dpi}dpi", select))
+    finally:
+        prefix.close()
+
+
+def until(action, condition, tries=6, each=5):
     """Repeats an idempotent action (a click whose first press may arrive
-    before the window takes input) until the condition holds."""
+    before the window takes input) until the condition holds; returns
+    whether it came to hold."""
     for _ in range(tries):
         action()
-        try:
-            wait_for(condition, each, what)
+        if eventually(condition, each):
             return True
-        except AssertionError:
-            pass
     return False
 
 
@@ -155,66 +203,81 @@ def exited(proc):
     return lambda: proc.poll() is not None
 
 
+def exit_code(proc):
+    """The program's exit code; None, after killing it, for one still running."""
+    code = proc.poll()
+    if code is None:
+        proc.kill()
+    return code
+
+
+def press(x, window, layout, form, control):
+    """Activates the window and clicks the middle of the named control."""
+    x.run(["xdotool", "windowactivate", "--sync", str(window)])
+    x.click(window, *layout.centre(form, control))
+
+
 def imports(path):
     out = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True).stdout
     return {m.lower() for m in re.findall(r"DLL Name: (\S+)", out)}
 
 
-def check_zip(zip_path, x, tmp, probe, dll_problems):
+def check_zip_contents(report, root):
+    for name in ("quorvel-timer.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
+                 "styles/qwindowsvistastyle.dll", "COPYING.txt", "Qt-LGPL-3.0.txt", "README.txt"):
+        report.check(os.path.isfile(os.path.join(root, name)), f"the zip has {name}")
+    shipped = {f.lower() for f in os.listdir(root) if f.lower().endswith(".dll")}
+    problems = []
+    for pe in sorted(glob.glob(os.path.join(root, "**", "*.exe"), recursive=True) +
+                     glob.glob(os.path.join(root, "**", "*.dll"), recursive=True)):
+        missing = sorted(d for d in imports(pe) if d not in shipped and d not in SYSTEM_DLLS
+                         and not d.startswith("api-ms-win-"))
+        if missing:
+            problems.append(f"{os.path.relpath(pe, root)}: {', '.join(missing)}")
+    report.check(not problems, "everything the zip's programs import ships with them or comes with Windows"
+                 + (f" ({'; '.join(problems)})" if problems else ""))
+
+
+def check_message_box(report, x, prefix, exe, probe, option, expected):
+    """A GUI program has no console: --version and --help answer in a message
+    box (on the output instead when that is redirected on Windows)."""
+    asked = prefix.spawn([exe, option])
+    box = x.wait_window("^Quorvel Timer$", 60)
+    texts = []
+
+    def box_text():
+        out = prefix.run([probe, "Quorvel Timer"], timeout=60).stdout
+        texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+        return any(expected in t for t in texts)
+
+    report.check(eventually(box_text, 30), f"{option} answers in a message box ({texts[:2]})")
+    until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Return")), exited(asked))
+    code = exit_code(asked)
+    report.check(code == 0, f"and its OK ends the program (exit code {code})")
+
+
+def check_zip(report, x, tmp, zip_path, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
         z.extractall(folder)
     top = glob.glob(os.path.join(folder, "quorvel-timer-*-windows-x64"))
-    check(len(top) == 1, "the zip holds one folder named for the version")
+    if not report.check(len(top) == 1 and os.listdir(folder) == [os.path.basename(top[0])],
+                        "the zip holds one folder named for the version"):
+        return
     root = top[0]
-    for name in ("quorvel-timer.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
-                 "styles/qwindowsvistastyle.dll", "COPYING.txt", "Qt-LGPL-3.0.txt", "README.txt"):
-        check(os.path.isfile(os.path.join(root, name)), f"the zip has {name}")
-    shipped = {f.lower() for f in os.listdir(root) if f.lower().endswith(".dll")}
-    for pe in glob.glob(os.path.join(root, "**", "*.exe"), recursive=True) + \
-            glob.glob(os.path.join(root, "**", "*.dll"), recursive=True):
-        missing = sorted(d for d in imports(pe) if d not in shipped and d not in SYSTEM_DLLS
-                         and not d.startswith("api-ms-win-"))
-        if missing:
-            dll_problems.append(f"{os.path.relpath(pe, root)}: {', '.join(missing)}")
-    check(not dll_problems, "everything the zip's programs import ships with them or comes with Windows"
-          + (f" ({'; '.join(dll_problems)})" if dll_problems else ""))
+    check_zip_contents(report, root)
 
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
         exe = os.path.join(root, "quorvel-timer.exe")
-        # A GUI program has no console: --version and --help answer in a
-        # message box (on the output instead when that is redirected on Windows).
         for option, expected in (("--version", "Quorvel Timer 1"), ("--help", "Usage: ")):
-            asked = prefix.spawn([exe, option], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            box = x.wait_window("^Quorvel Timer$", 60)
-            texts = []
-
-            def box_text():
-                out = prefix.run([probe, "Quorvel Timer"], timeout=60).stdout
-                texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-                return any(expected in t for t in texts)
-
-            try:
-                wait_for(box_text, 30, f"the {option} text")
-            except AssertionError:
-                pass
-            check(any(expected in t for t in texts), f"{option} answers in a message box ({texts[:2]})")
-            until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Return")),
-                  exited(asked), "the message box to close")
-            code = asked.poll()
-            if code is None:
-                asked.kill()
-            check(code == 0, f"and its OK ends the program (exit code {code})")
-        app = prefix.spawn([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            check_message_box(report, x, prefix, exe, probe, option, expected)
+        app = prefix.spawn([exe])
         main = x.wait_window("^Quorvel Timer - ", 60)
-        check(main > 0, "the program from the zip opens its main window")
-        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]), x.click(main, 176 + 52, 185 + 24)),
-              exited(app), "the program to end")   # Exit
-        code = app.poll()
-        if code is None:
-            app.kill()
-        check(code == 0, f"its Exit ends it (exit code {code})")
+        report.check(main > 0, "the program from the zip opens its main window")
+        until(lambda: press(x, main, layout, "frmVelto", "Command4"), exited(app))   # Exit
+        code = exit_code(app)
+        report.check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
 
@@ -232,163 +295,171 @@ def read_kept(path):
     return tuple(int(s[k]) for k in ("Hours", "Minutes", "Seconds", "Tenths"))
 
 
-def check_installed(setup, x, tmp, bell_listener, probe, dpi):
-    prefix = Prefix(x, os.path.join(tmp, f"prefix-install-{dpi}"))
-    scale = dpi / 96
-    try:
+class InstalledCopy:
+    """The installer's work in a fresh prefix at one dpi: installed, run with
+    a kept reading up to a reminder, and uninstalled."""
+
+    def __init__(self, report, x, prefix, dpi, layout, probe, bell_listener):
+        self.report = report
+        self.x = x
+        self.prefix = prefix
+        self.dpi = dpi
+        self.layout = layout.at_dpi(dpi)
+        self.probe = probe
+        self.bell_listener = bell_listener
         if dpi != 96:
             prefix.set_dpi(dpi)
-        out = prefix.run([setup, "/S"], timeout=300)
-        prefix.wait_idle()   # the installer may hand over to a child and return
-        check(out.returncode == 0, f"silent install exits 0 (code {out.returncode})")
-        local = prefix.unix(r"C:\users\%s\AppData\Local" % prefix_user(prefix))
-        install = os.path.join(local, "Programs", "Quorvel Timer")
-        exe = os.path.join(install, "quorvel-timer.exe")
-        check(os.path.isfile(exe) and os.path.isfile(os.path.join(install, "platforms", "qwindows.dll")),
-              "installed per user into %LOCALAPPDATA%\\Programs\\Quorvel Timer")
-        reg = prefix.reg_query(UNINSTALL_KEY).stdout
-        check(all(k in reg for k in ("DisplayName", "Publisher", "DisplayVersion", "DisplayIcon",
-                                     "EstimatedSize", "UninstallString")) and "Quorvel Timer" in reg,
-              "registered in Add/Remove Programs with name, publisher, version, icon and size")
-        appdata = prefix.unix(r"C:\users\%s\AppData\Roaming" % prefix_user(prefix))
-        start_menu = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs")
-        check(os.path.isfile(os.path.join(start_menu, "Quorvel Timer.lnk")), "a Start-menu shortcut")
+        self.folder = os.path.join(self.prefix.user_folder(r"AppData\Local"), "Programs", "Quorvel Timer")
+        appdata = self.prefix.user_folder(r"AppData\Roaming")
+        self.shortcut = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs", "Quorvel Timer.lnk")
+        self.kept = os.path.join(appdata, "Quorvel Timer", "Velto.ini")
 
-        # A kept reading just short of the first reminder (interval 5).
-        kept = os.path.join(appdata, "Quorvel Timer", "Velto.ini")
-        write_kept(kept, 4, 59, 0)
-        bells = Bells(x, bell_listener)
-        app = prefix.spawn([exe, "--keep-reading"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        main = x.wait_window("^Quorvel Timer - ", 60)
-        # Qt scales the window; rounding may give a pixel either way.
-        want = (312 * scale, 243 * scale)
+    def install(self, setup):
+        out = self.prefix.run([setup, "/S"], timeout=300)
+        self.prefix.wait_idle()   # the installer may hand over to a child and return
+        check = self.report.check
+        check(out.returncode == 0, f"silent install exits 0 (code {out.returncode})")
+        check(os.path.isfile(os.path.join(self.folder, "quorvel-timer.exe"))
+              and os.path.isfile(os.path.join(self.folder, "platforms", "qwindows.dll")),
+              "installed per user into %LOCALAPPDATA%\\Programs\\Quorvel Timer")
+        reg = self.prefix.reg_query(UNINSTALL_KEY).stdout
+        check(all(k in reg for k in ("DisplayName", "Publisher", "DisplayVersion", "DisplayIcon",
+                                     "EstimatedSize", "UninstallString", "QuietUninstallString"))
+              and "Quorvel Timer" in reg,
+              "registered in Add/Remove Programs with name, publisher, version, icon, size and quiet uninstall")
+        size = re.search(r"EstimatedSize\s+REG_DWORD\s+0x([0-9a-fA-F]+)", reg)
+        size_kb = int(size.group(1), 16) if size else None
+        installed_kb = sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(self.folder)
+                           for f in files) / 1024
+        check(size_kb is not None and abs(size_kb - installed_kb) <= installed_kb / 20,
+              f"the size it gives is what was installed ({size_kb} of {installed_kb:.0f} KiB)")
+        check(os.path.isfile(self.shortcut), "a Start-menu shortcut")
+
+    def main_window_size(self, main):
+        """Qt scales the window; rounding may give a pixel either way."""
+        want = self.layout.size("frmVelto")
         got = []
 
         def scaled():
-            m = re.search(r"Geometry: (\d+)x(\d+)", x.run(["xdotool", "getwindowgeometry", str(main)]))
+            m = re.search(r"Geometry: (\d+)x(\d+)", self.x.run(["xdotool", "getwindowgeometry", str(main)]))
             got[:] = [int(m.group(1)), int(m.group(2))] if m else []
-            return got and all(abs(g - w) <= 1 for g, w in zip(got, want))
+            return bool(got) and all(abs(g - w) <= 1 for g, w in zip(got, want))
 
-        try:
-            wait_for(scaled, 20, "the main window's size")
-        except AssertionError:
-            pass
-        check(bool(scaled()), f"main window is {want[0]:g}x{want[1]:g} at {dpi} dpi ({got})")
+        self.report.check(eventually(scaled, 20),
+                          f"main window is {want[0]:g}x{want[1]:g} at {self.dpi} dpi ({got})")
 
-        def at(px, py):   # a point given at 96 dpi
-            return round(px * scale), round(py * scale)
+    def reminder_from_windows(self):
+        """What Windows itself says about the reminder: topmost, client size."""
+        probed = {}
 
-        # Start only switches counting on, so a repeated click does no harm.
-        check(until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]),
-                             x.click(main, *at(8 + 24, 8 + 12))),
-                    lambda: x.windows("^Reminder$"), "the reminder"),
-              "a reminder opens when the kept reading reaches minute 5")
-        reminder = x.wait_window("^Reminder$", 30)
-        probe_out = {}
+        def probe():
+            out = self.prefix.run([self.probe, "Reminder"], timeout=60).stdout
+            probed.update(dict(line.split(" ", 1) for line in out.splitlines() if " " in line))
+            return "topmost" in probed
 
-        def probed():
-            out = prefix.run([probe, "Reminder"], timeout=60).stdout
-            probe_out.update(dict(line.split(" ", 1) for line in out.splitlines() if " " in line))
-            return "topmost" in probe_out
+        wait_for(probe, 30, "the reminder through FindWindow")
+        self.report.check(probed.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
+        want = self.layout.size("frMessage")
+        client = [int(v) for v in re.findall(r"\d+", probed.get("client", ""))]
+        self.report.check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, want)),
+                          f"the reminder's client area is {want[0]:g}x{want[1]:g} ({client})")
 
-        wait_for(probed, 30, "the reminder through FindWindow")
-        check(probe_out.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
-        client = [int(v) for v in re.findall(r"\d+", probe_out.get("client", ""))]
-        check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, (289 * scale, 91 * scale))),
-              f"the reminder's client area is {289 * scale:g}x{91 * scale:g} ({client})")
-        wait_for(lambda: "_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), 20,
-                 "_NET_WM_STATE_ABOVE")
-        check(True, "the reminder has _NET_WM_STATE_ABOVE")
-        wait_for(lambda: bells.count() >= 1, 20, "the bell")
-
+    def reminder_above_others(self, reminder):
+        x = self.x
+        self.report.check(eventually(lambda: "_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), 20),
+                          "the reminder has _NET_WM_STATE_ABOVE")
         other = x.spawn(["xlogo", "-geometry", "400x300+0+0"])
         logo = x.wait_window("^xlogo$", 20)
         x.run(["xdotool", "windowactivate", "--sync", str(logo)])
         x.run(["xdotool", "windowraise", str(logo)])
-
-        def above():
-            order = x.stacking()
-            return logo in order and reminder in order and order.index(reminder) > order.index(logo)
-
-        def logo_active():
-            return x.run(["xdotool", "getactivewindow"]).strip() == str(logo)
-
-        wait_for(logo_active, 20, "xlogo to be active")
+        wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(logo), 20, "xlogo to be active")
         wait_for(lambda: logo in x.stacking(), 20, "xlogo in the stacking list")
-        check(above(), "the reminder stays above a normal window activated after it")
+        self.report.check(x.above(reminder, logo), "the reminder stays above a normal window activated after it")
+        other.terminate()
+
+    def run_to_reminder(self):
+        """From a kept reading just short of the first reminder (interval 5),
+        through the reminder, to Exit with it open and its OK."""
+        x, check = self.x, self.report.check
+        write_kept(self.kept, 4, 59, 0)
+        bells = Bells(x, self.bell_listener)
+        app = self.prefix.spawn([os.path.join(self.folder, "quorvel-timer.exe"), "--keep-reading"])
+        main = x.wait_window("^Quorvel Timer - ", 60)
+        self.main_window_size(main)
+        # Start only switches counting on, so a repeated click does no harm.
+        check(until(lambda: press(x, main, self.layout, "frmVelto", "Command2"), lambda: x.windows("^Reminder$")),
+              "a reminder opens when the kept reading reaches minute 5")
+        reminder = x.wait_window("^Reminder$", 30)
+        self.reminder_from_windows()
+        wait_for(lambda: bells.count() >= 1, 20, "the bell")
+        self.reminder_above_others(reminder)
 
         # Exit with the reminder open: the main window goes, the reminder stays.
-        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(main)]),
-                       x.click(main, *at(176 + 52, 185 + 24))),
-              lambda: not x.windows("^Quorvel Timer - "), "the main window to close")   # Exit
+        until(lambda: press(x, main, self.layout, "frmVelto", "Command4"), lambda: not x.windows("^Quorvel Timer - "))
         check(bool(x.windows("^Reminder$")) and app.poll() is None, "Exit leaves the open reminder")
-        reading = read_kept(kept)
+        reading = read_kept(self.kept)
         check(reading[:2] == (0, 5), f"the reading is kept in %APPDATA%\\Quorvel Timer\\Velto.ini ({reading})")
         check(bells.count() == 1, f"exactly one bell ({bells.count()})")
-        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(reminder)]),
-                       x.click(reminder, *at(96 + 40, 56 + 12))), exited(app), "the program to end")   # OK
-        code = app.poll()
-        if code is None:
-            app.kill()
+        until(lambda: press(x, reminder, self.layout, "frMessage", "Command1"), exited(app))   # OK
+        code = exit_code(app)
         check(code == 0, f"the reminder's OK then ends the program (exit code {code})")
-        other.terminate()
-        bells.proc.terminate()
+        bells.close()
 
-        out = prefix.run([os.path.join(install, "uninstall.exe"), "/S"], timeout=300)
-        prefix.wait_idle()   # the uninstaller copies itself away and returns at once
-        check(not os.path.exists(install), "silent uninstall removes the program's folder")
-        check(prefix.reg_query(UNINSTALL_KEY).returncode != 0, "and its Add/Remove Programs entry")
-        check(not os.path.exists(os.path.join(start_menu, "Quorvel Timer.lnk")), "and the shortcut")
-        check(os.path.isfile(kept), "and leaves the kept reading")
+    def uninstall(self):
+        self.prefix.run([os.path.join(self.folder, "uninstall.exe"), "/S"], timeout=300)
+        self.prefix.wait_idle()   # the uninstaller copies itself away and returns at once
+        check = self.report.check
+        check(not os.path.exists(self.folder), "silent uninstall removes the program's folder")
+        check(self.prefix.reg_query(UNINSTALL_KEY).returncode != 0, "and its Add/Remove Programs entry")
+        check(not os.path.exists(self.shortcut), "and the shortcut")
+        check(os.path.isfile(self.kept), "and leaves the kept reading")
+
+
+def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
+    prefix = Prefix(x, os.path.join(tmp, f"prefix-install-{dpi}"))
+    try:
+        copy = InstalledCopy(report, x, prefix, dpi, layout, probe, bell_listener)
+        copy.install(setup)
+        copy.run_to_reminder()
+        copy.uninstall()
     finally:
         prefix.close()
 
 
-class SkipSuites(Exception):
-    pass
+def parse_args(argv):
+    p = argparse.ArgumentParser(description="The Windows build under Wine.")
+    p.add_argument("--build", required=True, help="the cross build's folder, for CTest")
+    p.add_argument("--zip", required=True)
+    p.add_argument("--setup", required=True)
+    p.add_argument("--bell-listener", required=True)
+    p.add_argument("--window-probe", required=True)
+    p.add_argument("--layout", required=True, help="print_layout's JSON")
+    p.add_argument("--dll-dir", action="append", default=[], help="where the suites find their DLLs")
+    return p.parse_args(argv)
 
 
-_users = {}
-
-
-def prefix_user(prefix):
-    if prefix.path not in _users:
-        users = [u for u in os.listdir(os.path.join(prefix.path, "drive_c", "users")) if u != "Public"]
-        _users[prefix.path] = users[0]
-    return _users[prefix.path]
-
-
-def main(build, zip_path, setup, bell_listener, probe, *dll_dirs):
+def main(argv):
+    args = parse_args(argv)
+    layout = load_layout(args.layout)
+    report = Report()
     tmp = tempfile.mkdtemp(prefix="quorvel-wine-")
     try:
         with XSession() as x:
-            prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
-            try:
-                if os.environ.get("QUORVEL_WINE_SKIP_SUITES") == "1":   # for work on the end-to-end part
-                    raise SkipSuites
-                # Everything at 100 % scaling; the main window's layout again at
-                # 125 % and 150 % (Windows' own setting, LogPixels).
-                for dpi, select in ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$"))):
-                    prefix.set_dpi(dpi)
-                    good, bad = ctest(build, prefix, dll_dirs, f"{dpi}dpi", *select)
-                    global passed, failed
-                    passed += good
-                    failed += bad
-            except SkipSuites:
-                pass
-            finally:
-                prefix.close()
-            for part in [lambda: check_zip(zip_path, x, tmp, probe, [])] + \
-                    [lambda dpi=dpi: check_installed(setup, x, tmp, bell_listener, probe, dpi) for dpi in (96, 144)]:
+            run_suites(report, x, tmp, args.build, args.dll_dir)
+            parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.window_probe, layout))]
+            parts += [(f"the installed program at {dpi} dpi",
+                       lambda dpi=dpi: check_installed(report, x, tmp, args.setup, dpi, layout,
+                                                       args.window_probe, args.bell_listener))
+                      for dpi in (96, 144)]
+            for what, part in parts:
                 try:
                     part()
-                except (AssertionError, subprocess.TimeoutExpired) as e:
-                    check(False, str(e))
+                except (AssertionError, subprocess.TimeoutExpired) as e:   # a wait that timed out ends the part
+                    report.check(False, f"{what}: {e}")
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
-    print(f"\n{passed} passed, {failed} failed", flush=True)
-    return 0 if failed == 0 else 1
+    return report.close()
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))
