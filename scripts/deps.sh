@@ -28,7 +28,7 @@ run=("${build[@]}")
 test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps
       desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
       clang libclang-rt-14-dev)
-bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}")
+bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
 icons=("${imagemagick[@]}")
 # The host's Qt tools (the cross Qt must match them), what unpacks Debian's Qt
