@@ -78,10 +78,6 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
-# Directories made by the install, as the package's, do not follow the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 # CPack runs later, in an environment of its own: it takes the date from here
 # unless told one. With it, CPack sets every archive member's time and leaves
 # the time out of gzip headers.
@@ -94,7 +90,9 @@ elseif(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
 endif()
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/Sha256Sums.cmake)
+# Nor do the modes CPack records follow the umask.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DirectoryModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake ${CMAKE_CURRENT_LIST_DIR}/Sha256Sums.cmake)
 
 # The source package carries the date, for builds without git.
 file(WRITE ${PROJECT_BINARY_DIR}/source-stamp/source-date-epoch "${QUORVEL_SOURCE_DATE_EPOCH}\n")
