@@ -36,20 +36,21 @@ fi
 other_locale=$(locale -a 2>/dev/null | grep -viE '^c\.utf-?8$' | grep -viE '^(c|posix)$' | head -n 1)
 other_zone=America/New_York
 [ -e /usr/share/zoneinfo/$other_zone ] || other_zone=EST5EDT,M3.2.0,M11.1.0
-build() {   # build TREE UMASK TZ LOCALE SOURCE_DATE_EPOCH (empty: unset)
-  local tree=$1
-  echo "building in $tree: umask $2, TZ=$3, LC_ALL=$4, SOURCE_DATE_EPOCH=${5:-(unset)}"
-  if ! (umask "$2"; export TZ=$3 LC_ALL=$4
-        if [ -n "$5" ]; then export SOURCE_DATE_EPOCH=$5; else unset SOURCE_DATE_EPOCH; fi
-        cmake -S "$tree/src" -B "$tree/build" -G Ninja -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
-        cmake --build "$tree/build" -j "$(nproc)" --target quorvel-timer compressed_docs &&
-        cpack --config "$tree/build/CPackConfig.cmake" -B "$tree/package") >"$tree/build.log" 2>&1; then
-    cat "$tree/build.log"; echo "FAIL  the build in $tree"; exit 1
+build() {   # build TREE BUILD_DIR UMASK TZ LOCALE SOURCE_DATE_EPOCH (empty: unset)
+  local tree=$1 dir=$2
+  echo "building in $dir: umask $3, TZ=$4, LC_ALL=$5, SOURCE_DATE_EPOCH=${6:-(unset)}"
+  if ! (umask "$3"; export TZ=$4 LC_ALL=$5
+        if [ -n "$6" ]; then export SOURCE_DATE_EPOCH=$6; else unset SOURCE_DATE_EPOCH; fi
+        cmake -S "$tree/src" -B "$dir" -G Ninja -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
+        cmake --build "$dir" -j "$(nproc)" --target quorvel-timer compressed_docs &&
+        cpack --config "$dir/CPackConfig.cmake" -B "$tree/package") >"$tree/build.log" 2>&1; then
+    cat "$tree/build.log"; echo "FAIL  the build in $dir"; exit 1
   fi
 }
-# The first as the README's commands run, the second told the commit's time.
-build "$one" 022 UTC C.UTF-8 ""
-build "$two" 077 "$other_zone" "${other_locale:-C}" "$commit_time"
+# The first as the README's commands run, in the sources; the second beside
+# them, told the commit's time.
+build "$one" "$one/src/build" 022 UTC C.UTF-8 ""
+build "$two" "$two/build" 077 "$other_zone" "${other_locale:-C}" "$commit_time"
 
 deb_one=$(ls "$one"/package/*.deb)
 deb_two=$(ls "$two"/package/*.deb)
@@ -61,8 +62,8 @@ same_bytes() {
 check "the two packages are bit-identical" same_bytes "$deb_one" "$deb_two"
 
 # Debug information is where build paths hide: none in the unstripped program.
-no_build_paths() { ! strings -a "$1" | grep -F -e "$one" -e "$two" -e "$work"; }
-check "the built program names no build path" no_build_paths "$one/build/app/quorvel-timer"
+no_build_paths() { ! strings -a "$@" | grep -F -e "$work" -e "$source"; }
+check "the built programs name no build path" no_build_paths "$one/src/build/app/quorvel-timer" "$two/build/app/quorvel-timer"
 
 # Every time in the package is the sources' date.
 times_are() {   # times_are DEB EPOCH
