@@ -78,6 +78,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
+# Nor in what moc writes: it includes the header by its path relative to an
+# include folder, not to the build tree, which may lie anywhere.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
+
 # CPack runs later, in an environment of its own: it takes the date from here
 # unless told one. With it, CPack sets every archive member's time and leaves
 # the time out of gzip headers.
