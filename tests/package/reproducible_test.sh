@@ -3,8 +3,8 @@
 # Builds the Debian package twice from the same sources, as the README says,
 # in two trees at different paths, at different times, with another umask,
 # time zone and locale, and compares the bytes; diffoscope shows what differs.
-# The sources are two clones of the checkout's last commit, or two copies of
-# the tree outside git.
+# The first tree is a clone of the checkout's last commit (a copy outside
+# git), the second the source package made from the first, without git.
 # Usage: reproducible_test.sh
 set -uo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd -P)
@@ -16,6 +16,19 @@ check() {   # check DESCRIPTION COMMAND...
   if "$@" >"$work/out" 2>&1; then echo "ok    $what"; else echo "FAIL  $what"; sed 's/^/      /' "$work/out"; failures=$((failures + 1)); fi
 }
 
+other_locale=$(locale -a 2>/dev/null | grep -viE '^c\.utf-?8$' | grep -viE '^(c|posix)$' | head -n 1)
+other_zone=America/New_York
+[ -e /usr/share/zoneinfo/$other_zone ] || other_zone=EST5EDT,M3.2.0,M11.1.0
+build() {   # build SOURCES BUILD_DIR PACKAGE_DIR UMASK TZ LOCALE
+  echo "building $1 in $2: umask $4, TZ=$5, LC_ALL=$6"
+  if ! (umask "$4"; export TZ=$5 LC_ALL=$6; unset SOURCE_DATE_EPOCH
+        cmake -S "$1" -B "$2" -G Ninja -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
+        cmake --build "$2" -j "$(nproc)" --target quorvel-timer compressed_docs &&
+        cpack --config "$2/CPackConfig.cmake" -B "$3") >"$3.log" 2>&1; then
+    cat "$3.log"; echo "FAIL  the build in $2"; exit 1
+  fi
+}
+
 # Paths of different lengths, so that no recorded path can hide.
 one=$work/one
 two=$work/second/tree-two
@@ -23,34 +36,19 @@ mkdir -p "$one" "$two"
 if [ "$(git -C "$source" rev-parse --show-toplevel 2>/dev/null)" = "$source" ]; then
   commit_time=$(git -C "$source" log -1 --format=%ct)
   git -C "$source" diff --quiet HEAD -- || echo "note: uncommitted changes are not compared, only $(git -C "$source" rev-parse --short HEAD)"
-  for tree in "$one" "$two"; do git clone --quiet --no-hardlinks "$source" "$tree/src" || exit 1; done
+  git clone --quiet --no-hardlinks "$source" "$one/src" || exit 1
 else
   commit_time=
-  for tree in "$one" "$two"; do
-    mkdir "$tree/src"
-    # -m: the copies' times are their own, as a fresh unpacking gives.
-    tar -C "$source" --exclude='./build*' -cf - . | tar -C "$tree/src" -m -xf - || exit 1
-  done
+  mkdir "$one/src"
+  # -m: the copy's times are its own, as a fresh unpacking gives.
+  tar -C "$source" --exclude='./build*' -cf - . | tar -C "$one/src" -m -xf - || exit 1
 fi
-
-other_locale=$(locale -a 2>/dev/null | grep -viE '^c\.utf-?8$' | grep -viE '^(c|posix)$' | head -n 1)
-other_zone=America/New_York
-[ -e /usr/share/zoneinfo/$other_zone ] || other_zone=EST5EDT,M3.2.0,M11.1.0
-build() {   # build TREE BUILD_DIR UMASK TZ LOCALE SOURCE_DATE_EPOCH (empty: unset)
-  local tree=$1 dir=$2
-  echo "building in $dir: umask $3, TZ=$4, LC_ALL=$5, SOURCE_DATE_EPOCH=${6:-(unset)}"
-  if ! (umask "$3"; export TZ=$4 LC_ALL=$5
-        if [ -n "$6" ]; then export SOURCE_DATE_EPOCH=$6; else unset SOURCE_DATE_EPOCH; fi
-        cmake -S "$tree/src" -B "$dir" -G Ninja -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
-        cmake --build "$dir" -j "$(nproc)" --target quorvel-timer compressed_docs &&
-        cpack --config "$dir/CPackConfig.cmake" -B "$tree/package") >"$tree/build.log" 2>&1; then
-    cat "$tree/build.log"; echo "FAIL  the build in $dir"; exit 1
-  fi
-}
-# The first as the README's commands run, in the sources; the second beside
-# them, told the commit's time.
-build "$one" "$one/src/build" 022 UTC C.UTF-8 ""
-build "$two" "$two/build" 077 "$other_zone" "${other_locale:-C}" "$commit_time"
+# The first as the README's commands run, in the sources.
+build "$one/src" "$one/src/build" "$one/package" 022 UTC C.UTF-8
+check "cpack makes the source package" cpack --config "$one/src/build/CPackSourceConfig.cmake" -B "$two/source-package"
+tar -C "$two" -xf "$(ls "$two"/source-package/*.tar.*)" || exit 1
+# The second beside its sources.
+build "$(ls -d "$two"/*-Source)" "$two/build" "$two/package" 077 "$other_zone" "${other_locale:-C}"
 
 deb_one=$(ls "$one"/package/*.deb)
 deb_two=$(ls "$two"/package/*.deb)
@@ -78,10 +76,14 @@ times_are() {   # times_are DEB EPOCH
 if [ -n "$commit_time" ]; then
   check "the package's times are the last commit's" times_are "$deb_one" "$commit_time"
 fi
-# The variable is honoured when the package is made, too.
-check "cpack honours SOURCE_DATE_EPOCH" env SOURCE_DATE_EPOCH=1700000000 \
-  cpack --config "$two/build/CPackConfig.cmake" -B "$work/later"
-check "the package's times are SOURCE_DATE_EPOCH" times_are "$(ls "$work"/later/*.deb)" 1700000000
+# SOURCE_DATE_EPOCH is honoured when configuring and when packing.
+check "configuring takes SOURCE_DATE_EPOCH" env SOURCE_DATE_EPOCH=1700000000 cmake "$two/build"
+check "cpack takes it from the configuration" env -u SOURCE_DATE_EPOCH \
+  cpack --config "$two/build/CPackConfig.cmake" -B "$work/configured"
+check "the package's times are what configuring was told" times_are "$(ls "$work"/configured/*.deb)" 1700000000
+check "cpack takes SOURCE_DATE_EPOCH" env SOURCE_DATE_EPOCH=1600000000 \
+  cpack --config "$two/build/CPackConfig.cmake" -B "$work/packed"
+check "the package's times are what cpack was told" times_are "$(ls "$work"/packed/*.deb)" 1600000000
 
 # What a user checks a download against.
 sums_cover() {   # sums_cover DIR: SHA256SUMS lists every package there, and they match
