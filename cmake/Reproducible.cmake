@@ -95,12 +95,9 @@ endif()
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 # Nor do the modes CPack records follow the umask.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DirectoryModes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DirectoryModes.cmake ${CMAKE_CURRENT_LIST_DIR}/SourceStamp.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake ${CMAKE_CURRENT_LIST_DIR}/Sha256Sums.cmake)
 
-# The source package carries the date, for builds without git.
-file(WRITE ${PROJECT_BINARY_DIR}/source-stamp/source-date-epoch "${QUORVEL_SOURCE_DATE_EPOCH}\n")
-set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR};/;${PROJECT_BINARY_DIR}/source-stamp;/")
 set(CPACK_SOURCE_GENERATOR TXZ)
 # Nor the build trees (.gitignore's /build*/) or git's data. CPack writes
 # these into its configuration unescaped: backslashes twice.
