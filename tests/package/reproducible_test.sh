@@ -46,7 +46,7 @@ fi
 # The first as the README's commands run, in the sources.
 build "$one/src" "$one/src/build" "$one/package" 022 UTC C.UTF-8
 check "cpack makes the source package" cpack --config "$one/src/build/CPackSourceConfig.cmake" -B "$two/source-package"
-tar -C "$two" -xf "$(ls "$two"/source-package/*.tar.*)" || exit 1
+tar -C "$two" -xf "$(ls "$two"/source-package/*.tar.* | head -n 1)" || exit 1
 # The second beside its sources.
 build "$(ls -d "$two"/*-Source)" "$two/build" "$two/package" 077 "$other_zone" "${other_locale:-C}"
 
@@ -64,13 +64,13 @@ no_build_paths() { ! strings -a "$@" | grep -F -e "$work" -e "$source"; }
 check "the built programs name no build path" no_build_paths "$one/src/build/app/quorvel-timer" "$two/build/app/quorvel-timer"
 
 # Every time in the package is the sources' date.
-times_are() {   # times_are DEB EPOCH
+times_are() {   # times_are DEB EPOCH (ar shows minutes, tar seconds)
   local members files
   members=$(LC_ALL=C TZ=UTC ar tv "$1" | awk '{print $4, $5, $6, $7}' | sort -u)
-  files=$( { dpkg-deb --ctrl-tarfile "$1" | TZ=UTC tar -tv; dpkg-deb --fsys-tarfile "$1" | TZ=UTC tar -tv; } |
-           awk '{print $4, $5}' | sort -u)
+  files=$( { dpkg-deb --ctrl-tarfile "$1" | TZ=UTC tar -tv --full-time
+             dpkg-deb --fsys-tarfile "$1" | TZ=UTC tar -tv --full-time; } | awk '{print $4, $5}' | sort -u)
   [ "$members" = "$(LC_ALL=C TZ=UTC date -d "@$2" '+%b %e %H:%M %Y' | awk '{print $1, $2, $3, $4}')" ] &&
-    [ "$files" = "$(TZ=UTC date -d "@$2" '+%Y-%m-%d %H:%M')" ] ||
+    [ "$files" = "$(TZ=UTC date -d "@$2" '+%Y-%m-%d %H:%M:%S')" ] ||
     { echo "members: $members"; echo "files: $files"; return 1; }
 }
 if [ -n "$commit_time" ]; then
