@@ -73,9 +73,11 @@ set(ENV{SOURCE_DATE_EPOCH} ${QUORVEL_SOURCE_DATE_EPOCH})
 
 # No build path in objects or debug information: they name the sources and
 # generated files relative to their trees. The build tree comes last, as it
-# may lie inside the sources and the last match wins.
+# may lie inside the sources and the last match wins. C++ only: the resource
+# compiler knows no such option.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+                      "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
 endif()
 
 # Nor in what moc writes: it includes the header by its path relative to an
