@@ -63,7 +63,8 @@ message and a beep, whenever the minute number of the reading reaches a
 multiple of the interval. On request it keeps the reading between runs.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUORVEL_MAKER_URL}")
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The DEB generator installs under /usr of itself; set for all, the prefix would
+# also put the source package's tree under usr/.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -99,9 +99,13 @@ set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64)
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_STRIP_FILES ON)
-# The installer gets "-setup" in its name there, and its script is
-# packaging/windows/NSIS.template.in.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackOptions.cmake)
+# Read by cpack for each package: the build's own settings, then the
+# installer's name with "-setup"; its script is packaging/windows/NSIS.template.in.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CPackWindowsConfig.cmake CONTENT [[
+include("@PROJECT_BINARY_DIR@/CPackProjectConfig.cmake")
+include("@PROJECT_SOURCE_DIR@/packaging/windows/CPackOptions.cmake")
+]] @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackWindowsConfig.cmake)
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${QUORVEL_NAME}")
 string(REPLACE " " "" CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${QUORVEL_NAME}")

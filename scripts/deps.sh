@@ -23,10 +23,10 @@ imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
 
 run=("${build[@]}")
 # Besides the suites: a normal window to stack against (xlogo), what checks
-# the install tree, the manual page and the Debian package, and clang with
-# its runtimes for the fuzz target.
+# the install tree, the manual page and the Debian package (and shows how
+# two builds of it differ), and clang with its runtimes for the fuzz target.
 test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps
-      desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+      desktop-file-utils appstream dpkg-dev file lintian man-db groff-base diffoscope-minimal
       clang libclang-rt-14-dev)
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
