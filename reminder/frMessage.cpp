@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "reminder/layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,7 @@ frMessage::frMessage(const QString& message)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    Command1->installEventFilter(this);
 
     platform::makeTopmost(this);
 
@@ -110,6 +112,22 @@ frMessage::frMessage(const QString& message)
     if (shown.cut)
         Label1->setToolTip(QStringLiteral("<p>%1</p>").arg(message.toHtmlEscaped()));
     Label1->setAccessibleName(message);
+}
+
+bool frMessage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return and Enter press OK, as Space does and as on the main window;
+    // a held key presses it once.
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                Command1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 frMessage* frMessage::Show(const QString& message)

@@ -129,6 +129,43 @@ private slots:
         QCOMPARE(beeps, 3);
     }
 
+    // Return, Enter and keypad Enter press the focused OK, as Space does;
+    // a repeat of a held key presses nothing.
+    void keysPressOK_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << false << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false << false << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << false << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false << false << true;
+        QTest::newRow("Return repeated") << int(Qt::Key_Return) << false << true << false;
+        QTest::newRow("keypad Enter repeated") << int(Qt::Key_Enter) << true << true << false;
+    }
+
+    void keysPressOK()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, repeat);
+        QFETCH(bool, closes);
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        QCOMPARE(QApplication::focusWidget(), r->Command1);
+        const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        if (repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(r->Command1, &press);
+        } else {
+            QTest::keyClick(r->windowHandle(), Qt::Key(key), modifiers);
+        }
+        settle();
+        QCOMPARE(r.isNull(), closes);
+    }
+
     void closedByTheWindowManagerActsAsOK()
     {
         remindAt({0, 5, 0, 0});
