@@ -21,6 +21,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -97,6 +98,36 @@ QStringList readingSamples()
                        + d.repeated(2) + QLatin1Char('.') + d;
     }
     return samples;
+}
+
+// Runs a modal box that only a fresh key press answers: the repeats of a key
+// held when it opened (the Return that pressed Reset) would otherwise answer
+// it before it is read.
+int execForFreshKeys(QDialog& box)
+{
+    class HeldKeys : public QObject {
+    public:
+        HeldKeys() { qApp->installEventFilter(this); }
+        ~HeldKeys() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) {
+                if (event->type() == QEvent::KeyPress)
+                    pressedSinceOpening.insert(key->key());
+                return false;
+            }
+            return !pressedSinceOpening.contains(key->key());
+        }
+
+    private:
+        QSet<int> pressedSinceOpening;
+    } guard;
+    return box.exec();
 }
 
 } // namespace
@@ -213,7 +244,7 @@ void frmVelto::saveReading(bool waitForTheUser)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (waitForTheUser) {
-        box->exec();
+        execForFreshKeys(*box);
     } else {
         box->setWindowModality(Qt::NonModal);
         box->show();
@@ -249,7 +280,7 @@ void frmVelto::showEvent(QShowEvent* event)
         box.setFont(font());
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::WindowModal);
-        box.exec();
+        execForFreshKeys(box);
     }, Qt::QueuedConnection);
 }
 
@@ -291,7 +322,7 @@ void frmVelto::Command1_Click()
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::WindowModal);
-    const int answer = box.exec() == QMessageBox::Ok ? 1 : 2;
+    const int answer = execForFreshKeys(box) == QMessageBox::Ok ? 1 : 2;
     if (answer == 1) {
         state.Reset = true;
         saveReading();
@@ -332,7 +363,7 @@ void frmVelto::showIntervalMessage()
                     QMessageBox::Ok, this);
     box.setFont(font());
     box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    execForFreshKeys(box);
     Text1->clear();
     intervalMessagePending = false;
     Text1->setFocus(Qt::OtherFocusReason);

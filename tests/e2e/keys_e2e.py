@@ -1,0 +1,128 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The keyboard on a real X server, with the server's own key repeat: a held
+key answers no box, Return presses the reminder's OK.
+
+Usage: keys_e2e.py PROGRAM   (run inside dbus-run-session)
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession, wait_for  # noqa: E402
+
+# Long enough for the server to repeat the key several times (by default it
+# starts after 660 ms, then 25 times a second).
+HOLD_SECONDS = 1.5
+
+
+def kept_file(path, hours, minutes, seconds, tenths):
+    with open(path, "w") as f:
+        f.write(f"[Auto Cycle Time]\nHours= {hours}\nMinutes= {minutes}\nSeconds= {seconds}\nTenths= {tenths}\n")
+
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
+class Run:
+    """The program on its own kept file, its main window active."""
+
+    def __init__(self, x, program, kept):
+        self.x = x
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.app = x.spawn([program, "--keep-reading=" + kept], stderr=self.log)
+        self.main = x.wait_window("^Quorvel Timer - ", 20)
+        self.wait_active(self.main, "the main window")
+
+    def active(self):
+        out = self.x.run(["xdotool", "getactivewindow"]).strip()
+        return int(out) if out.isdigit() else None
+
+    def wait_active(self, window, what):
+        wait_for(lambda: self.active() == window, 10, f"{what} to be active")
+
+    def hold(self, key):
+        self.x.run(["xdotool", "keydown", key])
+        time.sleep(HOLD_SECONDS)
+        self.x.run(["xdotool", "keyup", key])
+
+    def wait_end(self, timeout=10):
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def messages(self):
+        self.log.seek(0)
+        return self.log.read()
+
+
+def shown(condition):
+    try:
+        wait_for(condition, 10, "a window")
+        return True
+    except AssertionError:
+        return False
+
+
+def main(program):
+    failures = []
+
+    def check(ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+
+    with XSession() as x, tempfile.TemporaryDirectory() as folder:
+        kept = os.path.join(folder, "Velto.ini")
+
+        # Return held on Reset: its repeats do not answer the question.
+        kept_file(kept, 1, 2, 3, 4)
+        before = read(kept)
+        run = Run(x, program, kept)
+        x.key("Tab", "Tab", "Tab", "Tab")          # Text1, Text2, Start, Pause, Reset
+        run.hold("Return")
+        check(shown(lambda: x.windows("^WARNING$")), "the question is there when Return is let go")
+        x.key("Escape")                             # behind every repeat: Cancel
+        wait_for(lambda: not x.windows("^WARNING$"), 10, "the question to go")
+        check(read(kept) == before, "Return held on Reset answers nothing; Esc cancels")
+        x.key("Return")
+        box = x.wait_window("^WARNING$", 10)
+        run.wait_active(box, "the question")
+        x.key("Return")                             # a fresh press: OK
+        wait_for(lambda: "Hours= 0\n" in read(kept), 10, "the confirmed reset to be kept")
+        check(not x.windows("^WARNING$"), "a fresh Return answers OK")
+
+        run.app.terminate()
+        check(run.wait_end() == 0, "the program ends on SIGTERM")
+
+        # Return presses the reminder's OK: from 59 s, interval 1, a reminder
+        # falls due a second after Start.
+        kept_file(kept, 0, 0, 59, 0)
+        run = Run(x, program, kept)
+        x.key("ctrl+a")
+        x.type("1")
+        x.key("Tab", "Tab", "Return")               # Start
+        reminder = x.wait_window("^Reminder$", 10)
+        run.wait_active(reminder, "the reminder")
+        x.key("Return")
+        check(shown(lambda: not x.windows("^Reminder$")), "Return presses the reminder's OK")
+        check(run.app.poll() is None, "the program runs on")
+        run.app.terminate()
+        check(run.wait_end() == 0, "the program ends on SIGTERM")
+        if failures:
+            print("--- the program's messages ---\n" + run.messages(), flush=True)
+
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
