@@ -374,6 +374,14 @@ void frmVelto::closeEvent(QCloseEvent* event)
     // The window is deleted later; no tick may open a reminder meanwhile.
     Timer1->stop();
     saveReading(true);
+    // The reminder outlives this window, and the program runs until its OK:
+    // minimised, with no tick left to bring it back, it would be out of reach.
+    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized()) {
+        reminder->setWindowState((reminder->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        reminder->show();
+        reminder->raise();
+        reminder->activateWindow();
+    }
     QWidget::closeEvent(event);
 }
 

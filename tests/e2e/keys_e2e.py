@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard on a real X server, with the server's own key repeat: a held
-key answers no box, Return presses the reminder's OK.
+key answers no box, Return presses the reminder's OK, Exit and the close box
+bring back a minimised reminder.
 
 Usage: keys_e2e.py PROGRAM   (run inside dbus-run-session)
 """
@@ -115,6 +116,33 @@ def main(program):
         check(run.app.poll() is None, "the program runs on")
         run.app.terminate()
         check(run.wait_end() == 0, "the program ends on SIGTERM")
+
+        # Exit, or the close box, with the reminder minimised: it comes back,
+        # and its OK ends the program.
+        for how, keys in (("Exit", ["Tab", "Tab", "Tab", "Return"]), ("the close box", ["alt+F4"])):
+            kept_file(kept, 0, 0, 59, 0)
+            run = Run(x, program, kept)
+            x.key("ctrl+a")
+            x.type("1")
+            x.key("Tab", "Tab", "Return")           # Start, which keeps the focus
+            reminder = x.wait_window("^Reminder$", 10)
+            run.wait_active(reminder, "the reminder")
+            x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
+            wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10,
+                     "the reminder to be minimised")
+            x.run(["xdotool", "windowactivate", "--sync", str(run.main)])
+            run.wait_active(run.main, "the main window")
+            x.key(*keys)
+            wait_for(lambda: not x.windows("^Quorvel Timer - "), 10, "the main window to go")
+            check(shown(lambda: "_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE")
+                        and "IsViewable" in x.run(["xwininfo", "-id", str(reminder)])
+                        and run.active() == reminder),
+                  f"{how} brings the minimised reminder back, active")
+            x.key("Return")
+            code = run.wait_end()
+            check(code == 0, f"after {how}, the reminder's OK ends the program (exit code {code})")
+            if code is None:
+                run.app.kill()
         if failures:
             print("--- the program's messages ---\n" + run.messages(), flush=True)
 

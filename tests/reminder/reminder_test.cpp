@@ -293,6 +293,37 @@ private slots:
         QCOMPARE(beeps, 2);
     }
 
+    // The program runs until the reminder's OK: closing the main window
+    // brings a minimised reminder back, so that OK can be pressed.
+    void closingTheMainWindowRestoresAMinimisedReminder_data()
+    {
+        QTest::addColumn<bool>("useExit");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingTheMainWindowRestoresAMinimisedReminder()
+    {
+        QFETCH(bool, useExit);
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        r->showMinimized();
+        QVERIFY(r->isMinimized());
+        if (useExit)
+            realClick(w->Command4);
+        else
+            w->close();
+        settle();
+        QVERIFY(w.isNull());
+        QVERIFY(r);
+        QVERIFY(!r->isMinimized());
+        QVERIFY(r->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        QTest::keyClick(r->windowHandle(), Qt::Key_Return);
+        settle();
+        QVERIFY(r.isNull());
+    }
+
     void noReminderWhileStoppedOrAtOtherReadings()
     {
         static_cast<meter::Reading&>(w->state) = {0, 5, 0, 0};
