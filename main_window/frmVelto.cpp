@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QStyleOption>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -266,6 +267,21 @@ void frmVelto::saveForTheEnd()
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
     store.reset();
+}
+
+void frmVelto::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Centred by its client area until the window manager has framed it;
+    // then once more, frame and all.
+    if (centredInFrame || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    centredInFrame = true;
+    if (const QScreen* s = screen()) {
+        QRect frame(QPoint(), frameGeometry().size());
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void frmVelto::showEvent(QShowEvent* event)

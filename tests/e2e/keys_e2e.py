@@ -63,6 +63,29 @@ class Run:
         return self.log.read()
 
 
+def geometry(x, window):
+    info = x.run(["xwininfo", "-root"] if window == "root" else ["xwininfo", "-id", str(window)])
+    value = {}
+    for line in info.splitlines():
+        key, _, number = line.strip().partition(":")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            value[key] = int(number)
+    return value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"], value["Height"]
+
+
+def screen_centre(x):
+    _, _, width, height = geometry(x, "root")
+    return width // 2, height // 2
+
+
+def frame_centre(x, window):
+    """The centre of the window with the frame the window manager drew, rounded down."""
+    left, top, width, height = geometry(x, window)
+    extents = x.prop(window, "_NET_FRAME_EXTENTS")
+    l, r, t, b = (int(v) for v in extents.split("=")[1].split(",")) if "=" in extents else (0, 0, 0, 0)
+    return (left - l + (width + l + r) // 2, top - t + (height + t + b) // 2)
+
+
 def shown(condition):
     try:
         wait_for(condition, 10, "a window")
@@ -86,6 +109,13 @@ def main(program):
         kept_file(kept, 1, 2, 3, 4)
         before = read(kept)
         run = Run(x, program, kept)
+
+        # Centred as the window manager frames it: the frame's centre is the
+        # screen's, to the pixel that an odd size leaves.
+        frames = []
+        centred = lambda c: all(abs(a - b) <= 1 for a, b in zip(c, screen_centre(x)))  # noqa: E731
+        check(shown(lambda: frames.append(frame_centre(x, run.main)) or centred(frames[-1])),
+              f"the framed main window is centred on the screen ({frames[-1]} for {screen_centre(x)})")
         x.key("Tab", "Tab", "Tab", "Tab")          # Text1, Text2, Start, Pause, Reset
         run.hold("Return")
         check(shown(lambda: x.windows("^WARNING$")), "the question is there when Return is let go")
