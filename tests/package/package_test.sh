@@ -76,6 +76,8 @@ man_documents() {   # man_documents TEXT...: each appears in the rendered page
 check "manual page documents the options, the kept file, exit codes and environment" man_documents \
   --keep-reading[=FILE] --help --help-all --version -platform '[Auto Cycle Time]' Hours Minutes Seconds Tenths \
   Velto.ini 'EXIT STATUS' QT_QPA_PLATFORM
+check "manual page tells the keys, the refused 59.5, the growing reminder and the cursor's return" man_documents \
+  'keypad Enter' 'fresh press' '59.5' 'every line' 'cursor'
 
 check "cpack builds the Debian package" cpack --config "$build/CPackConfig.cmake" -B "$work/pkg"
 deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n 1)
