@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,16 +118,26 @@ int execForFreshKeys(QDialog& box)
             if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
                 return false;
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) {
+            const int k = key->key();
+            // The X server sends a repeat as a release and a press at the
+            // same time; Qt tells it apart only when it has read both, which
+            // under load it may not have.
+            bool repeat = key->isAutoRepeat();
+            if (event->type() == QEvent::KeyRelease)
+                releasedAt.insert(k, key->timestamp());
+            else if (key->timestamp() != 0 && releasedAt.value(k) == key->timestamp())
+                repeat = true;
+            if (!repeat) {
                 if (event->type() == QEvent::KeyPress)
-                    pressedSinceOpening.insert(key->key());
+                    pressedSinceOpening.insert(k);
                 return false;
             }
-            return !pressedSinceOpening.contains(key->key());
+            return !pressedSinceOpening.contains(k);
         }
 
     private:
         QSet<int> pressedSinceOpening;
+        QHash<int, quint64> releasedAt;
     } guard;
     return box.exec();
 }

@@ -30,10 +30,14 @@ def read(path):
         return f.read()
 
 
+RUNS = []
+
+
 class Run:
     """The program on its own kept file, its main window active."""
 
     def __init__(self, x, program, kept):
+        RUNS.append(self)
         self.x = x
         self.log = tempfile.TemporaryFile(mode="w+")
         self.app = x.spawn([program, "--keep-reading=" + kept], stderr=self.log)
@@ -174,7 +178,8 @@ def main(program):
             if code is None:
                 run.app.kill()
         if failures:
-            print("--- the program's messages ---\n" + run.messages(), flush=True)
+            for i, r in enumerate(RUNS, 1):
+                print(f"--- the program's messages, run {i} ---\n" + r.messages(), flush=True)
 
     if failures:
         print(f"{len(failures)} check(s) failed", flush=True)

@@ -275,10 +275,15 @@ private slots:
         QTest::addColumn<int>("openingKey");
         QTest::addColumn<int>("heldKey");
         QTest::addColumn<bool>("keypad");
-        QTest::newRow("Reset, Return held") << "Command1" << int(Qt::Key_Return) << int(Qt::Key_Return) << false;
-        QTest::newRow("Reset, keypad Enter held") << "Command1" << int(Qt::Key_Enter) << int(Qt::Key_Enter) << true;
-        QTest::newRow("interval message, Tab held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Tab) << false;
-        QTest::newRow("interval message, Return held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Return) << false;
+        // Under load Qt may not have read the press of a repeat with its
+        // release, and passes both on as fresh; their times are the same.
+        QTest::addColumn<bool>("flaggedAsRepeats");
+        QTest::newRow("Reset, Return held") << "Command1" << int(Qt::Key_Return) << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Reset, keypad Enter held") << "Command1" << int(Qt::Key_Enter) << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Reset, Return held, repeats not flagged")
+            << "Command1" << int(Qt::Key_Return) << int(Qt::Key_Return) << false << false;
+        QTest::newRow("interval message, Tab held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Tab) << false << true;
+        QTest::newRow("interval message, Return held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Return) << false << true;
     }
 
     void heldKeysDoNotAnswerABox()
@@ -287,6 +292,7 @@ private slots:
         QFETCH(int, openingKey);
         QFETCH(int, heldKey);
         QFETCH(bool, keypad);
+        QFETCH(bool, flaggedAsRepeats);
         const bool reset = opener == QLatin1String("Command1");
         if (!reset)
             w->Text1->setText(QStringLiteral("75"));
@@ -296,7 +302,8 @@ private slots:
         auto seen = answerNextBox([&](QMessageBox* box) {
             for (int i = 0; i < 10 && box->isVisible(); ++i) {
                 for (auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                    QKeyEvent repeat(type, heldKey, modifiers, QString(), true);
+                    QKeyEvent repeat(type, heldKey, modifiers, QString(), flaggedAsRepeats);
+                    repeat.setTimestamp(quint64(1000 + 40 * i));
                     QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &repeat);
                 }
             }
