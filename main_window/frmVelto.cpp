@@ -220,6 +220,7 @@ frmVelto::frmVelto(QWidget* parent)
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    placedAt = pos();
 
     Form_Load();
     Timer1->start();
@@ -284,11 +285,12 @@ void frmVelto::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     // Centred by its client area until the window manager has framed it;
-    // then once more, frame and all.
+    // then once more, frame and all, unless it was placed elsewhere (as
+    // with -geometry).
     if (centredInFrame || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
     centredInFrame = true;
-    if (const QScreen* s = screen()) {
+    if (const QScreen* s = screen(); s && pos() == placedAt) {
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(s->availableGeometry().center());
         move(frame.topLeft());

@@ -78,4 +78,5 @@ private:
     QString loadProblem;            // shown once the window is on screen
     bool saveFailureReported = false;
     bool centredInFrame = false;
+    QPoint placedAt;
 };

@@ -36,11 +36,11 @@ RUNS = []
 class Run:
     """The program on its own kept file, its main window active."""
 
-    def __init__(self, x, program, kept):
+    def __init__(self, x, program, kept, *options):
         RUNS.append(self)
         self.x = x
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.app = x.spawn([program, "--keep-reading=" + kept], stderr=self.log)
+        self.app = x.spawn([program, "--keep-reading=" + kept, *options], stderr=self.log)
         self.main = x.wait_window("^Quorvel Timer - ", 20)
         self.wait_active(self.main, "the main window")
 
@@ -133,6 +133,21 @@ def main(program):
         wait_for(lambda: "Hours= 0\n" in read(kept), 10, "the confirmed reset to be kept")
         check(not x.windows("^WARNING$"), "a fresh Return answers OK")
 
+        run.app.terminate()
+        check(run.wait_end() == 0, "the program ends on SIGTERM")
+
+        # A place asked for on the command line is kept.
+        run = Run(x, program, kept, "-geometry", "+20+30")
+        corners = []
+
+        def frame_corner():
+            left, top, _, _ = geometry(x, run.main)
+            extents = x.prop(run.main, "_NET_FRAME_EXTENTS")
+            l, _, t, _ = (int(v) for v in extents.split("=")[1].split(",")) if "=" in extents else (0, 0, 0, 0)
+            corners.append((left - l, top - t))
+            return corners[-1] == (20, 30)
+
+        check(shown(frame_corner), f"-geometry +20+30 places the frame there ({corners[-1]})")
         run.app.terminate()
         check(run.wait_end() == 0, "the program ends on SIGTERM")
 
