@@ -129,7 +129,11 @@ std::variant<Options, int> parse(int argc, char** argv)
     // The file is optional: --keep-reading with no file after it stands for
     // the default one.
     QStringList arguments = given;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    // After "--" every word is an argument, never an option.
+    qsizetype optionsEnd = arguments.indexOf(QLatin1String("--"), 1);
+    if (optionsEnd < 0)
+        optionsEnd = arguments.size();
+    for (qsizetype i = 1; i < optionsEnd; ++i) {
         const bool last = i + 1 == arguments.size();
         if ((arguments[i] == QLatin1String("--keep-reading") || arguments[i] == QLatin1String("-keep-reading"))
             && (last || arguments[i + 1].startsWith(QLatin1Char('-'))))
@@ -137,7 +141,7 @@ std::variant<Options, int> parse(int argc, char** argv)
     }
     const QString name = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
-        platform::tell(QStringLiteral("%1: %2\n").arg(name, parser.errorText()), true);
+        platform::tell(QStringLiteral("%1: %2 See --help.\n").arg(name, parser.errorText()), true);
         return 1;
     }
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
@@ -160,6 +164,12 @@ std::variant<Options, int> parse(int argc, char** argv)
         platform::tell(QStringLiteral("%1: The name of the file after --keep-reading is not valid UTF-8, so "
                                       "it cannot be used exactly as given. Rename the file or choose "
                                       "another.\n").arg(name), true);
+        return 1;
+    }
+    // Which of two files to keep would be a guess.
+    if (const QStringList files = parser.values(keepReading); files.size() > 1) {
+        platform::tell(QStringLiteral("%1: --keep-reading is given %2 times; give it once, with the one file "
+                                      "to keep the reading in.\n").arg(name).arg(files.size()), true);
         return 1;
     }
     Options options;

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,10 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOption>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -97,6 +100,46 @@ QStringList readingSamples()
                        + d.repeated(2) + QLatin1Char('.') + d;
     }
     return samples;
+}
+
+// Runs a modal box that only a fresh key press answers: the repeats of a key
+// held when it opened (the Return that pressed Reset) would otherwise answer
+// it before it is read.
+int execForFreshKeys(QDialog& box)
+{
+    class HeldKeys : public QObject {
+    public:
+        HeldKeys() { qApp->installEventFilter(this); }
+        ~HeldKeys() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+                return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int k = key->key();
+            // The X server sends a repeat as a release and a press at the
+            // same time; Qt tells it apart only when it has read both, which
+            // under load it may not have.
+            bool repeat = key->isAutoRepeat();
+            if (event->type() == QEvent::KeyRelease)
+                releasedAt.insert(k, key->timestamp());
+            else if (key->timestamp() != 0 && releasedAt.value(k) == key->timestamp())
+                repeat = true;
+            if (!repeat) {
+                if (event->type() == QEvent::KeyPress)
+                    pressedSinceOpening.insert(k);
+                return false;
+            }
+            return !pressedSinceOpening.contains(k);
+        }
+
+    private:
+        QSet<int> pressedSinceOpening;
+        QHash<int, quint64> releasedAt;
+    } guard;
+    return box.exec();
 }
 
 } // namespace
@@ -177,6 +220,7 @@ frmVelto::frmVelto(QWidget* parent)
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+    placedAt = pos();
 
     Form_Load();
     Timer1->start();
@@ -213,7 +257,7 @@ void frmVelto::saveReading(bool waitForTheUser)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (waitForTheUser) {
-        box->exec();
+        execForFreshKeys(*box);
     } else {
         box->setWindowModality(Qt::NonModal);
         box->show();
@@ -237,6 +281,22 @@ void frmVelto::saveForTheEnd()
     store.reset();
 }
 
+void frmVelto::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Centred by its client area until the window manager has framed it;
+    // then once more, frame and all, unless it was placed elsewhere (as
+    // with -geometry).
+    if (centredInFrame || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    centredInFrame = true;
+    if (const QScreen* s = screen(); s && pos() == placedAt) {
+        QRect frame(QPoint(), frameGeometry().size());
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 void frmVelto::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -249,7 +309,7 @@ void frmVelto::showEvent(QShowEvent* event)
         box.setFont(font());
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::WindowModal);
-        box.exec();
+        execForFreshKeys(box);
     }, Qt::QueuedConnection);
 }
 
@@ -291,7 +351,7 @@ void frmVelto::Command1_Click()
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::WindowModal);
-    const int answer = box.exec() == QMessageBox::Ok ? 1 : 2;
+    const int answer = execForFreshKeys(box) == QMessageBox::Ok ? 1 : 2;
     if (answer == 1) {
         state.Reset = true;
         saveReading();
@@ -332,7 +392,7 @@ void frmVelto::showIntervalMessage()
                     QMessageBox::Ok, this);
     box.setFont(font());
     box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    execForFreshKeys(box);
     Text1->clear();
     intervalMessagePending = false;
     Text1->setFocus(Qt::OtherFocusReason);
@@ -343,6 +403,14 @@ void frmVelto::closeEvent(QCloseEvent* event)
     // The window is deleted later; no tick may open a reminder meanwhile.
     Timer1->stop();
     saveReading(true);
+    // The reminder outlives this window, and the program runs until its OK:
+    // minimised, with no tick left to bring it back, it would be out of reach.
+    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized()) {
+        reminder->setWindowState((reminder->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        reminder->show();
+        reminder->raise();
+        reminder->activateWindow();
+    }
     QWidget::closeEvent(event);
 }
 

@@ -60,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Form_Load();
@@ -76,4 +77,6 @@ private:
     std::unique_ptr<ReadingStore> store;
     QString loadProblem;            // shown once the window is on screen
     bool saveFailureReported = false;
+    bool centredInFrame = false;
+    QPoint placedAt;
 };

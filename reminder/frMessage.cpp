@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "reminder/layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,53 +20,63 @@ constexpr QSize oneLineSize = reminder::layout::window;
 constexpr QRect oneLineLabel = reminder::layout::Label1;
 constexpr QRect oneLineButton = reminder::layout::Command1;
 
-struct Wrapped {
-    QStringList lines;
-    bool cut = false;   // more lines were needed than were allowed
-};
-
 // The message in lines of at most `width` pixels, broken at word boundaries
-// or, for a word longer than a line, anywhere; at most `maxLines`, the last
-// one elided when the message needs more.
-Wrapped wrap(QString message, const QFont& font, int width, int maxLines)
-{
-    message.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    for (QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)})
-        message.replace(breakChar, QChar::LineSeparator);
+// or, for a word longer than a line, anywhere. A tab counts as a blank: its
+// stop would push the rest of the line far to the right.
+class Wrapped {
+public:
+    Wrapped(QString message, const QFont& font, int width) : lineFont(font), lineWidth(width)
+    {
+        message.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+        for (QChar breakChar : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::ParagraphSeparator)})
+            message.replace(breakChar, QChar::LineSeparator);
+        message.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text = message;
 
-    QTextLayout layout(message, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            starts << line.textStart();
+        }
+        layout.endLayout();
+        if (starts.isEmpty())
+            starts << 0;
+        starts << static_cast<int>(text.size());
+    }
+
+    qsizetype lines() const { return starts.size() - 1; }
+
+    // The first `count` lines, one to a line; when that is not all of them,
+    // the last one holds the rest, cut short with "…".
+    QString firstLines(qsizetype count) const
+    {
+        QStringList shown;
+        for (qsizetype i = 0; i < count; ++i) {
+            QString line = text.mid(starts[i], starts[i + 1] - starts[i]);
+            line.remove(QChar::LineSeparator);
+            // A blank where the line was broken would pull the centred line aside.
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            shown << line;
+        }
+        if (count < lines()) {
+            QString rest = text.mid(starts[count - 1]);
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            shown.back() = QFontMetrics(lineFont).elidedText(rest, Qt::ElideRight, lineWidth);
+        }
+        return shown.join(QLatin1Char('\n'));
+    }
+
+private:
+    QFont lineFont;
+    int lineWidth;
+    QString text;
     QList<int> starts;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        starts << line.textStart();
-    }
-    layout.endLayout();
-    starts << static_cast<int>(message.size());
-
-    Wrapped result;
-    const qsizetype count = starts.size() - 1;
-    for (qsizetype i = 0; i < count && i < maxLines; ++i) {
-        QString line = message.mid(starts[i], starts[i + 1] - starts[i]);
-        line.remove(QChar::LineSeparator);
-        // A blank where the line was broken would pull the centred line aside.
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        result.lines << line;
-    }
-    if (count > maxLines) {
-        result.cut = true;
-        QString rest = message.mid(starts[maxLines - 1]);
-        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-        result.lines.back() = QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
-    }
-    if (result.lines.isEmpty())
-        result.lines << QString();
-    return result;
-}
+};
 
 } // namespace
 
@@ -89,27 +100,61 @@ frMessage::frMessage(const QString& message)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    Command1->installEventFilter(this);
 
     platform::makeTopmost(this);
 
     // The window grows downwards for a message that needs more lines, up to
-    // half the screen's height.
-    const int lineSpacing = QFontMetrics(Label1->font()).lineSpacing();
+    // half the screen's height; its height is what the label itself needs to
+    // draw the lines, so none is cut.
     const int screenHeight = screen() ? screen()->availableGeometry().height() : 768;
-    const int maxLines = std::max(1, 1 + (screenHeight / 2 - oneLineSize.height()) / lineSpacing);
-    const Wrapped shown = wrap(message, Label1->font(), oneLineLabel.width(), maxLines);
-    const int extra = static_cast<int>(shown.lines.size() - 1) * lineSpacing;
+    const Wrapped wrapped(message, Label1->font(), oneLineLabel.width());
+    const auto labelHeight = [&](qsizetype lines) {
+        Label1->setText(wrapped.firstLines(lines));
+        return Label1->heightForWidth(oneLineLabel.width());
+    };
+    // The room below a single line stays the same for more lines.
+    const int oneLine = std::min(labelHeight(1), oneLineLabel.height());
+    const auto extraFor = [&](qsizetype lines) { return std::max(0, labelHeight(lines) - oneLine); };
+    const int maxExtra = screenHeight / 2 - oneLineSize.height();
+    qsizetype lines = wrapped.lines();
+    const bool cut = lines > 1 && extraFor(lines) > maxExtra;
+    if (cut) {
+        // The most lines that fit, the last of them ending in "…".
+        qsizetype fit = 1, tooMany = lines;
+        while (tooMany - fit > 1) {
+            const qsizetype middle = fit + (tooMany - fit) / 2;
+            (extraFor(middle) <= maxExtra ? fit : tooMany) = middle;
+        }
+        lines = fit;
+    }
+    const int extra = extraFor(lines);
 
-    Label1->setText(shown.lines.join(QLatin1Char('\n')));
     Label1->setGeometry(oneLineLabel.adjusted(0, 0, 0, extra));
     Command1->setGeometry(oneLineButton.translated(0, extra));
     resize(oneLineSize + QSize(0, extra));
     // The border stays sizable, but never so small that OK is cut off.
     setMinimumSize(size());
 
-    if (shown.cut)
+    if (cut)
         Label1->setToolTip(QStringLiteral("<p>%1</p>").arg(message.toHtmlEscaped()));
     Label1->setAccessibleName(message);
+}
+
+bool frMessage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return and Enter press OK, as Space does and as on the main window;
+    // a held key presses it once.
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                Command1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 frMessage* frMessage::Show(const QString& message)

@@ -55,11 +55,32 @@ TEST(CommandLine, AFileNameThatIsNotUtf8IsRefused)
     EXPECT_EQ(std::get<CommandLine::Options>(parsed).keepReading, QStringLiteral("/tmp/\u00e9t\u00e9.ini"));
 }
 
-TEST(CommandLine, AStrayArgumentEndsTheProgram)
+// What is refused ends the program with a message that says what was
+// wrong, in the words the user typed, and where to look.
+TEST(CommandLine, RefusedWordsAreNamedAsTyped)
 {
-    const auto parsed = parse({"quorvel-timer", "stray"});
-    ASSERT_TRUE(std::holds_alternative<int>(parsed));
-    EXPECT_EQ(std::get<int>(parsed), 1);
+    struct Case {
+        std::vector<std::string> words;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"quorvel-timer", "stray"}, "Quorvel Timer: Unexpected argument 'stray'. See --help.\n"},
+        {{"quorvel-timer", "--bogus"}, "Quorvel Timer: Unknown option 'bogus'. See --help.\n"},
+        {{"quorvel-timer", "-platform"}, "Quorvel Timer: Missing value after '-platform'. See --help.\n"},
+        {{"quorvel-timer", "--", "--keep-reading"}, "Quorvel Timer: Unexpected argument '--keep-reading'. See --help.\n"},
+        {{"quorvel-timer", "--keep-reading=a.ini", "--keep-reading=b.ini"},
+         "Quorvel Timer: --keep-reading is given 2 times; give it once, with the one file to keep the reading in.\n"},
+        {{"quorvel-timer", "--keep-reading", "--keep-reading=b.ini"},
+         "Quorvel Timer: --keep-reading is given 2 times; give it once, with the one file to keep the reading in.\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const auto parsed = parse(c.words);
+        const std::string told = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.words.back();
+        EXPECT_EQ(std::get<int>(parsed), 1) << c.words.back();
+        EXPECT_EQ(told, c.message);
+    }
 }
 
 } // namespace

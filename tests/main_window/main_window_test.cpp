@@ -263,6 +263,66 @@ private slots:
         QCOMPARE(boxes, 0);
     }
 
+    // A box opened by a key press is answered only by a fresh press: the
+    // repeats of a key held since before it opened reach nothing.
+    void heldKeysDoNotAnswerABox_data()
+    {
+        QTest::addColumn<QString>("opener");   // the button pressed, or the box left
+        QTest::addColumn<int>("openingKey");
+        QTest::addColumn<int>("heldKey");
+        QTest::addColumn<bool>("keypad");
+        // Under load Qt may not have read the press of a repeat with its
+        // release, and passes both on as fresh; their times are the same.
+        QTest::addColumn<bool>("flaggedAsRepeats");
+        QTest::newRow("Reset, Return held") << "Command1" << int(Qt::Key_Return) << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Reset, keypad Enter held") << "Command1" << int(Qt::Key_Enter) << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Reset, Return held, repeats not flagged")
+            << "Command1" << int(Qt::Key_Return) << int(Qt::Key_Return) << false << false;
+        QTest::newRow("interval message, Tab held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Tab) << false << true;
+        QTest::newRow("interval message, Return held") << "Text1" << int(Qt::Key_Tab) << int(Qt::Key_Return) << false << true;
+    }
+
+    void heldKeysDoNotAnswerABox()
+    {
+        QFETCH(QString, opener);
+        QFETCH(int, openingKey);
+        QFETCH(int, heldKey);
+        QFETCH(bool, keypad);
+        QFETCH(bool, flaggedAsRepeats);
+        const bool reset = opener == QLatin1String("Command1");
+        if (!reset)
+            w->Text1->setText(QStringLiteral("75"));
+        w->findChild<QWidget*>(opener)->setFocus();
+        const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        bool openAfterRepeats = false;
+        auto seen = answerNextBox([&](QMessageBox* box) {
+            for (int i = 0; i < 10 && box->isVisible(); ++i) {
+                for (auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                    QKeyEvent repeat(type, heldKey, modifiers, QString(), flaggedAsRepeats);
+                    repeat.setTimestamp(quint64(1000 + 40 * i));
+                    QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &repeat);
+                }
+            }
+            QApplication::processEvents();
+            openAfterRepeats = box->isVisible();
+            // A fresh press takes the default answer, OK.
+            if (openAfterRepeats)
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyPress(w->windowHandle(), Qt::Key(openingKey), modifiers);
+        settle();
+        QTest::keyRelease(w->windowHandle(), Qt::Key(openingKey), modifiers);
+        QVERIFY(seen->shown);
+        QVERIFY(openAfterRepeats);
+        QVERIFY(!QApplication::activeModalWidget());
+        if (reset) {
+            QVERIFY(w->state.Reset);
+        } else {
+            QCOMPARE(w->Text1->text(), QString());
+            QCOMPARE(w->focusWidget(), w->Text1);
+        }
+    }
+
     void startAndPause()
     {
         tick(5);

@@ -27,7 +27,13 @@ cli_checks() {   # cli_checks BINARY WHERE
   out=$(headless "$bin" stray 2>&1); rc=$?
   check "$where: a stray argument is refused ($rc: $out)" test "$rc" -eq 1 -a -n "$(grep "Unexpected argument 'stray'" <<<"$out")"
   out=$(headless "$bin" --frobnicate 2>&1); rc=$?
-  check "$where: an unknown option is refused ($rc: $out)" test "$rc" -eq 1 -a -n "$(grep "Unknown option 'frobnicate'" <<<"$out")"
+  check "$where: an unknown option is refused ($rc: $out)" test "$rc" -eq 1 -a -n "$(grep -F "Unknown option 'frobnicate'. See --help." <<<"$out")"
+  out=$(headless "$bin" -- --keep-reading 2>&1); rc=$?
+  check "$where: an option after -- is an argument, named as typed ($rc: $out)" \
+    test "$rc" -eq 1 -a -n "$(grep -F "Unexpected argument '--keep-reading'. See --help." <<<"$out")"
+  out=$(headless "$bin" --keep-reading=a.ini --keep-reading=b.ini 2>&1); rc=$?
+  check "$where: two files to keep are refused ($rc: $out)" \
+    test "$rc" -eq 1 -a -n "$(grep -F -- "--keep-reading is given 2 times" <<<"$out")"
 }
 
 prefix=$work/prefix
@@ -70,6 +76,8 @@ man_documents() {   # man_documents TEXT...: each appears in the rendered page
 check "manual page documents the options, the kept file, exit codes and environment" man_documents \
   --keep-reading[=FILE] --help --help-all --version -platform '[Auto Cycle Time]' Hours Minutes Seconds Tenths \
   Velto.ini 'EXIT STATUS' QT_QPA_PLATFORM
+check "manual page tells the keys, the refused 59.5, the growing reminder and the cursor's return" man_documents \
+  'keypad Enter' 'fresh press' '59.5' 'every line' 'cursor'
 
 check "cpack builds the Debian package" cpack --config "$build/CPackConfig.cmake" -B "$work/pkg"
 deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n 1)

@@ -129,6 +129,43 @@ private slots:
         QCOMPARE(beeps, 3);
     }
 
+    // Return, Enter and keypad Enter press the focused OK, as Space does;
+    // a repeat of a held key presses nothing.
+    void keysPressOK_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << false << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false << false << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << false << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false << false << true;
+        QTest::newRow("Return repeated") << int(Qt::Key_Return) << false << true << false;
+        QTest::newRow("keypad Enter repeated") << int(Qt::Key_Enter) << true << true << false;
+    }
+
+    void keysPressOK()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, repeat);
+        QFETCH(bool, closes);
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        QCOMPARE(QApplication::focusWidget(), r->Command1);
+        const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        if (repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(r->Command1, &press);
+        } else {
+            QTest::keyClick(r->windowHandle(), Qt::Key(key), modifiers);
+        }
+        settle();
+        QCOMPARE(r.isNull(), closes);
+    }
+
     void closedByTheWindowManagerActsAsOK()
     {
         remindAt({0, 5, 0, 0});
@@ -142,18 +179,29 @@ private slots:
     }
 
     // A message wider than the label wraps, and the window grows downwards
-    // to show it, up to half the screen's height.
+    // as far as the label needs to draw every line whole, up to half the
+    // screen's height; beyond that the last line shown ends in "…".
     void longMessagesWrap_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("cut");
+        const auto numbered = [](int count) {
+            QStringList lines;
+            for (int i = 1; i <= count; ++i)
+                lines << QStringLiteral("Step %1: back up, then go on").arg(i);
+            return lines.join(QLatin1Char('\n'));
+        };
         QTest::newRow("fits") << "Remember to Save" << 1 << false;
         QTest::newRow("two lines") << "Stand up, stretch and drink a glass of water before the next call" << 2 << false;
         QTest::newRow("a word longer than a line")
             << "See https://intranet.example/handbook/chapters/backups/how-to-restore-everything-from-tape" << 2 << false;
         QTest::newRow("line breaks") << "Save\nthen back up" << 2 << false;
+        QTest::newRow("nine lines") << numbered(9) << 9 << false;
+        QTest::newRow("fourteen lines") << numbered(14) << 14 << false;
+        QTest::newRow("tabs are blanks") << "Save\tthe\twork\tnow\tand\tthen\tback\tup" << 1 << false;
         QTest::newRow("beyond half the screen") << QStringLiteral("Save the work now. ").repeated(100) << -1 << true;
+        QTest::newRow("many short lines") << numbered(200) << -1 << true;
     }
 
     void longMessagesWrap()
@@ -171,22 +219,29 @@ private slots:
         for (const QString& line : shown)
             QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(), qPrintable(line));
 
-        const int extra = static_cast<int>(shown.size() - 1) * label->fontMetrics().lineSpacing();
-        QCOMPARE(r->size(), QSize(289, 91 + extra));
+        // Every line is drawn whole: the label is as tall as it needs to be
+        // for its text at its width, and OK sits below it as on one line.
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(label->height())));
+        QVERIFY2(label->height() < needed + label->fontMetrics().height(), "no room for a line more");
+        const int extra = label->height() - 17;
+        QVERIFY(extra >= 0);
         QCOMPARE(label->geometry(), QRect(8, 16, 273, 17 + extra));
         QCOMPARE(r->Command1->geometry(), QRect(96, 56 + extra, 81, 25));
+        QCOMPARE(r->size(), QSize(289, 91 + extra));
         QVERIFY(r->height() <= r->screen()->availableGeometry().height() / 2);
-        // Every line is drawn inside the label.
-        QVERIFY(shown.size() * label->fontMetrics().lineSpacing() <= label->height());
         QCOMPARE(label->accessibleName(), message);
 
         const QString joined = QString(shown.join(QString())).remove(QLatin1Char(' '));
         if (cut) {
             QVERIFY(shown.size() > 2);
             QVERIFY(shown.back().endsWith(QChar(0x2026)));
-            QVERIFY(label->toolTip().contains(QStringLiteral("Save the work now.")));
+            // As many lines as fit: one more would not.
+            const int step = std::max(label->fontMetrics().height(), label->fontMetrics().lineSpacing());
+            QVERIFY(r->height() + step > r->screen()->availableGeometry().height() / 2);
+            QVERIFY(label->toolTip().contains(message.left(20).toHtmlEscaped()));
         } else {
-            QCOMPARE(joined, QString(message).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
+            QCOMPARE(joined, QString(message).remove(QRegularExpression(QStringLiteral("\\s"))));
             QVERIFY(label->toolTip().isEmpty());
         }
     }
@@ -254,6 +309,37 @@ private slots:
         QVERIFY(!r->isMinimized());
         QVERIFY(r->isVisible());
         QCOMPARE(beeps, 2);
+    }
+
+    // The program runs until the reminder's OK: closing the main window
+    // brings a minimised reminder back, so that OK can be pressed.
+    void closingTheMainWindowRestoresAMinimisedReminder_data()
+    {
+        QTest::addColumn<bool>("useExit");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingTheMainWindowRestoresAMinimisedReminder()
+    {
+        QFETCH(bool, useExit);
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        r->showMinimized();
+        QVERIFY(r->isMinimized());
+        if (useExit)
+            realClick(w->Command4);
+        else
+            w->close();
+        settle();
+        QVERIFY(w.isNull());
+        QVERIFY(r);
+        QVERIFY(!r->isMinimized());
+        QVERIFY(r->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        QTest::keyClick(r->windowHandle(), Qt::Key_Return);
+        settle();
+        QVERIFY(r.isNull());
     }
 
     void noReminderWhileStoppedOrAtOtherReadings()
