@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "keeping/reading_store.h"
 #include "look/look.h"
+#include "main_window/accessible.h"
 #include "main_window/layout.h"
 #include "main_window/reading_label.h"
 #include "platform/desktop.h"
@@ -107,6 +108,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowCloseButtonHint),
       beep(platform::beep)
 {
+    main_window::installAccessibility();
     setObjectName(QStringLiteral("frmVelto"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(identity::name) + QStringLiteral(" - ") + QString::fromUtf8(identity::makerUrl));

@@ -5,6 +5,7 @@
 #include "main_window/reading_label.h"
 #include "reminder/frMessage.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -79,6 +80,10 @@ private slots:
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         for (auto* b : w->findChildren<QPushButton*>())
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+        // A window, named by its title, to screen readers.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), w->windowTitle());
     }
 
     void windowIsCentred()
