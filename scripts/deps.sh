@@ -20,10 +20,10 @@ suites=(libgtest-dev libbenchmark-dev libx11-dev)
 imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
 
 run=("${build[@]}")
-# Besides the suites: a normal window to stack against (xlogo), what checks
-# the install tree, the manual page and the Debian package, and clang with
-# its runtimes for the fuzz target.
-test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps
+# Besides the suites: a normal window to stack against (xlogo), the screen
+# reader Orca, what checks the install tree, the manual page and the Debian
+# package, and clang with its runtimes for the fuzz target.
+test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps orca
       desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
       clang libclang-rt-14-dev)
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}")
