@@ -135,6 +135,9 @@ frmVelto::frmVelto(QWidget* parent)
     Frame1->setStyle(frameStyle);
     QPalette yellow = Frame1->palette();
     yellow.setColor(QPalette::Window, paleYellow);
+    // The background is fixed, so the text on it is too: a dark scheme's
+    // light text would all but vanish on pale yellow.
+    yellow.setColor(QPalette::WindowText, Qt::black);
     Frame1->setPalette(yellow);
 
     LblTimer = new ReadingLabel(QStringLiteral("000000:00:00.0"), Frame1);
