@@ -257,18 +257,22 @@ private slots:
     }
 
     // Text on the fixed pale yellow stays dark under any colour scheme; all
-    // else follows the scheme, and stays readable with it.
+    // else follows the scheme, and stays readable with it. The build runs
+    // this once more under the qt6ct platform theme with its darker scheme,
+    // with QUORVEL_TEST_DARK_SYSTEM set.
     void readableUnderEveryColourScheme_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("the default scheme") << false;
-        QTest::newRow("qt6ct darker") << true;
+        QTest::newRow("the system's scheme") << false;
+        QTest::newRow("qt6ct darker, set as a platform theme sets it") << true;
     }
 
     void readableUnderEveryColourScheme()
     {
         QFETCH(bool, dark);
         const QPalette system = QApplication::palette();
+        if (qEnvironmentVariableIsSet("QUORVEL_TEST_DARK_SYSTEM"))
+            QVERIFY2(luminance(system.color(QPalette::Window)) < 0.1, "the system's scheme is dark");
         const auto restore = qScopeGuard([&] { QApplication::setPalette(system); });
         closeWindows(w);
         if (dark)
