@@ -12,6 +12,7 @@ Usage: orca_e2e.py PROGRAM   (run inside dbus-run-session)
 """
 
 import atexit
+import fcntl
 import os
 import re
 import subprocess
@@ -70,6 +71,17 @@ def main(program):
         print(("ok    " if ok else "FAIL  ") + what, flush=True)
         if not ok:
             failures.append(what)
+
+    # Orca will not start while another Orca of the same user runs, on any
+    # display: runs of this test (the main and the sanitizer build) take turns.
+    turn = open(os.path.join(tempfile.gettempdir(), f"quorvel-timer-orca-{os.getuid()}.lock"), "w")
+    fcntl.flock(turn, fcntl.LOCK_EX)
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        print(f"FAIL  another Orca of this user runs (process {', '.join(others)}); "
+              "Orca allows only one", flush=True)
+        return 1
 
     with tempfile.TemporaryDirectory() as home, XSession() as x:
         a11y.start_accessibility_bus(x)
