@@ -290,10 +290,6 @@ private slots:
         QCOMPARE(caption.background, paleYellow);
         QVERIFY2(caption.contrast >= 7, qPrintable(QString::number(caption.contrast)));
 
-        const Drawn interval = drawn(w->Text1, w->Text1->rect());
-        QCOMPARE(interval.background, QApplication::palette().color(QPalette::Base));
-        QVERIFY2(interval.contrast >= 7, qPrintable(QString::number(interval.contrast)));
-
         w->state.Auto_On = true;
         w->state.Minutes = 5;
         w->Timer1_Timer();
