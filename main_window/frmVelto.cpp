@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "keeping/reading_store.h"
 #include "look/look.h"
+#include "main_window/accessible.h"
 #include "main_window/layout.h"
 #include "main_window/reading_label.h"
 #include "platform/desktop.h"
@@ -150,6 +151,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowCloseButtonHint),
       beep(platform::beep)
 {
+    main_window::installAccessibility();
     setObjectName(QStringLiteral("frmVelto"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(identity::name) + QStringLiteral(" - ") + QString::fromUtf8(identity::makerUrl));
@@ -176,6 +178,9 @@ frmVelto::frmVelto(QWidget* parent)
     Frame1->setStyle(frameStyle);
     QPalette yellow = Frame1->palette();
     yellow.setColor(QPalette::Window, paleYellow);
+    // The background is fixed, so the text on it is too: a dark scheme's
+    // light text would all but vanish on pale yellow.
+    yellow.setColor(QPalette::WindowText, Qt::black);
     Frame1->setPalette(yellow);
 
     LblTimer = new ReadingLabel(QStringLiteral("000000:00:00.0"), Frame1);

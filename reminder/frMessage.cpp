@@ -3,6 +3,7 @@
 
 #include "look/look.h"
 #include "platform/desktop.h"
+#include "reminder/accessible.h"
 #include "reminder/layout.h"
 
 #include <QKeyEvent>
@@ -85,6 +86,7 @@ frMessage::frMessage(const QString& message)
       Label1(new QLabel(this)),
       Command1(new QPushButton(QStringLiteral("OK"), this))
 {
+    reminder::installAccessibility();
     setObjectName(QStringLiteral("frMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Reminder"));
@@ -168,6 +170,8 @@ frMessage* frMessage::Show(const QString& message)
         current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
     current->show();
     current->raise();
+    if (!created)
+        reminder::announce(current);
 
     static bool toldNotOnTop = false;
     if (created && !toldNotOnTop && !platform::topmostHonoured()) {

@@ -7,6 +7,7 @@ import tempfile
 from xsession import TIMEOUT_SCALE, wait_for
 
 pyatspi = None
+bus_address = None
 
 BUS_NAME = "org.a11y.Bus"
 REGISTRY = "org.a11y.atspi.Registry"
@@ -16,7 +17,7 @@ def start_accessibility_bus(x):
     """Starts the accessibility bus and its registry before any client needs
     them, and returns once both answer. Started on first use instead, they can
     miss the clients' reply timeouts on a loaded machine."""
-    global pyatspi  # imported only once the bus is up: it connects at import
+    global pyatspi, bus_address  # pyatspi imported only once the bus is up: it connects at import
     from gi.repository import Gio, GLib
 
     launcher_path = next(p for p in ("/usr/libexec/at-spi-bus-launcher",
@@ -50,12 +51,28 @@ def start_accessibility_bus(x):
         None, None)
     dbus(bus, "StartServiceByName", GLib.Variant("(su)", (REGISTRY, 0)), "(u)")
     bus.close_sync(None)
+    bus_address = address
 
     import pyatspi as module
     # libatspi gives up on an application's answer after 0.8 s (15 s while
     # it starts), too little for a sanitizer build on a busy machine.
     module.setTimeout(int(5000 * TIMEOUT_SCALE), int(15000 * TIMEOUT_SCALE))
     pyatspi = module
+
+
+def registered_events():
+    """The events that assistive technologies listen to, as (bus name, event)."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        bus_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        events, = bus.call_sync(REGISTRY, "/org/a11y/atspi/registry", REGISTRY, "GetRegisteredEvents", None,
+                                GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE,
+                                int(10 * TIMEOUT_SCALE * 1000), None).unpack()
+    finally:
+        bus.close_sync(None)
+    return events
 
 
 def accessible_tree(app_name):

@@ -5,6 +5,7 @@
 #include "main_window/reading_label.h"
 #include "reminder/frMessage.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -18,12 +19,66 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace testing_gui;
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QColor c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Drawn {
+    QColor background;   // the commonest colour
+    double contrast = 0; // of the pixel that stands out most: the ink at the heart of a stroke
+};
+
+Drawn drawn(QWidget* widget, QRect area)
+{
+    const QImage image = widget->grab(area).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    Drawn result;
+    int most = 0;
+    for (auto i = counts.cbegin(); i != counts.cend(); ++i)
+        if (i.value() > most)
+            most = i.value(), result.background = QColor::fromRgb(i.key());
+    for (auto i = counts.cbegin(); i != counts.cend(); ++i)
+        result.contrast = std::max(result.contrast, contrast(QColor::fromRgb(i.key()), result.background));
+    return result;
+}
+
+// qt6ct's "darker" scheme, colour by colour in the order of QPalette's roles,
+// as the platform theme hands it to the application.
+QPalette darkerScheme()
+{
+    const char* const colours[] = {
+        "#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+        "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+        "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    QPalette palette;
+    for (int role = 0; role < static_cast<int>(std::size(colours)); ++role)
+        palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(QLatin1String(colours[role])));
+    return palette;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -75,6 +130,10 @@ private slots:
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         for (auto* b : w->findChildren<QPushButton*>())
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+        // A window, named by its title, to screen readers.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), w->windowTitle());
     }
 
     void windowIsCentred()
@@ -191,6 +250,63 @@ private slots:
         QCOMPARE(w->LblTimer->palette().color(QPalette::Window), paleYellow);
         QVERIFY(w->Frame1->autoFillBackground());
         QCOMPARE(w->Text2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    }
+
+    // Text on the fixed pale yellow stays dark under any colour scheme; all
+    // else follows the scheme, and stays readable with it. The build runs
+    // this once more under the qt6ct platform theme with its darker scheme,
+    // with QUORVEL_TEST_DARK_SYSTEM set.
+    void readableUnderEveryColourScheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("the system's scheme") << false;
+        QTest::newRow("qt6ct darker, set as a platform theme sets it") << true;
+    }
+
+    void readableUnderEveryColourScheme()
+    {
+        QFETCH(bool, dark);
+        const QPalette system = QApplication::palette();
+        if (qEnvironmentVariableIsSet("QUORVEL_TEST_DARK_SYSTEM"))
+            QVERIFY2(luminance(system.color(QPalette::Window)) < 0.1, "the system's scheme is dark");
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(system); });
+        closeWindows(w);
+        if (dark)
+            QApplication::setPalette(darkerScheme());
+        w = openMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QColor paleYellow(0xFF, 0xFF, 0xC0);
+
+        const Drawn reading = drawn(w->LblTimer, w->LblTimer->rect());
+        // The caption, above the outline.
+        const Drawn caption = drawn(w->Frame1, QRect(0, 0, w->Frame1->width(), w->Frame1->fontMetrics().height() + 2));
+        qInfo("reading %.2f:1, caption %.2f:1", reading.contrast, caption.contrast);
+        QCOMPARE(reading.background, paleYellow);
+        QVERIFY2(reading.contrast >= 7, qPrintable(QString::number(reading.contrast)));
+        QCOMPARE(caption.background, paleYellow);
+        QVERIFY2(caption.contrast >= 7, qPrintable(QString::number(caption.contrast)));
+
+        w->state.Auto_On = true;
+        w->state.Minutes = 5;
+        w->Timer1_Timer();
+        QVERIFY(frMessage::instance());
+        QVERIFY(QTest::qWaitForWindowExposed(frMessage::instance()));
+        const Drawn message = drawn(frMessage::instance()->Label1, frMessage::instance()->Label1->rect());
+        QCOMPARE(message.background, QApplication::palette().color(QPalette::Window));
+        QVERIFY2(message.contrast >= 7, qPrintable(QString::number(message.contrast)));
+        frMessage::instance()->close();
+        settle();
+
+        Drawn question;
+        answerNextBox([&question](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            question = drawn(label, label->rect());
+            box->button(QMessageBox::Cancel)->click();
+        });
+        w->Command1->click();
+        settle();
+        QCOMPARE(question.background, QApplication::palette().color(QPalette::Window));
+        QVERIFY2(question.contrast >= 7, qPrintable(QString::number(question.contrast)));
     }
 
     void tabOrder()

@@ -4,6 +4,7 @@
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,57 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), r->Command1);
         QCOMPARE(beeps, 1);
         QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:05:00.1"));
+    }
+
+    // Screen readers present the window as an alert with its message when it
+    // opens; a due reminder that finds it open, wherever it is, has them say
+    // the message again through a notification (the Orca test hears both).
+    void toScreenReaders_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("in front") << "";
+        QTest::newRow("behind the main window") << "main window";
+        QTest::newRow("minimised") << "minimised";
+        QTest::newRow("hidden") << "hidden";
+    }
+
+    void toScreenReaders()
+    {
+        QFETCH(QString, before);
+        const auto notification = [](frMessage* r) -> QAccessibleInterface* {
+            for (QObject* child : r->children())
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(child);
+                    i && i->role() == QAccessible::Notification)
+                    return i;
+            return nullptr;
+        };
+
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(r);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Reminder"));
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(r->Label1);
+        QCOMPARE(alert->indexOfChild(label), 0);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Remember to Save"));
+        QVERIFY2(!notification(r), "the window's activation presents it at opening");
+
+        w->Text2->setText(QStringLiteral("Stretch your legs"));
+        if (before == QLatin1String("main window")) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        } else if (before == QLatin1String("minimised")) {
+            r->showMinimized();
+        } else if (before == QLatin1String("hidden")) {
+            r->hide();
+        }
+        remindAt({0, 10, 0, 0});
+        QCOMPARE(frMessage::instance(), r.data());
+        QAccessibleInterface* told = notification(r);
+        QVERIFY(told);
+        QCOMPARE(told->parent()->object(), r.data());
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Reminder"));
+        QCOMPARE(told->text(QAccessible::Description), QStringLiteral("Remember to Save"));
     }
 
     void oneWindowForRemindersDueBeforeOK()

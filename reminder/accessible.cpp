@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reminder/accessible.h"
+
+#include "reminder/frMessage.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+// What a due reminder tells assistive technology when the window is open
+// already: screen readers speak a notification that appears wherever the
+// focus is, which the window's own activation would not give when it is
+// in front already or behind the active window.
+class AccessibleAnnouncement : public QAccessibleObject {
+public:
+    explicit AccessibleAnnouncement(QObject* o) : QAccessibleObject(o) {}
+
+    frMessage* reminder() const { return static_cast<frMessage*>(object()->parent()); }
+
+    QWindow* window() const override { return reminder()->windowHandle(); }
+    QRect rect() const override
+    {
+        const QLabel* label = reminder()->Label1;
+        return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(reminder());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return reminder()->windowTitle();
+        case QAccessible::Description:
+            return reminder()->Label1->accessibleName();
+        default:
+            return {};
+        }
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* accessibleReminder(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("frMessage") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
+namespace reminder {
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleReminder);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+void announce(frMessage* reminder)
+{
+    auto* announcement = reminder->findChild<QObject*>(QStringLiteral("announcement"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!announcement) {
+        announcement = new QObject(reminder);
+        announcement->setObjectName(QStringLiteral("announcement"));
+        QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(announcement));
+    }
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace reminder
