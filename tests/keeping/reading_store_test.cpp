@@ -2,12 +2,16 @@
 // The kept file on every system: what is read, what is refused, what a save
 // leaves, and one meter per file.
 #include "failing_writer.h"
+#include "keeping/saver.h"
 #include "keeping_files.h"
 #include "meter/profile.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace testing_support;
 
@@ -266,6 +270,76 @@ TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
     EXPECT_FALSE(store.keeps());
     EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A disk that takes its time: every save waits in front of the rename until
+// the test lets it go, and tells which thread it ran on.
+struct HeldDisk {
+    QSemaphore entered;
+    QSemaphore release;
+    std::atomic<int> saves = 0;
+    std::atomic<bool> onCallersThread = false;
+
+    std::unique_ptr<keeping::Writer> writer()
+    {
+        QThread* caller = QThread::currentThread();
+        return beforeCommitting([this, caller] {
+            onCallersThread = onCallersThread || QThread::currentThread() == caller;
+            ++saves;
+            entered.release();
+            release.acquire();
+        });
+    }
+};
+
+// Saving returns at once, one save at a time, and the newest reading is
+// what the file holds in the end; the last save waits for the one in flight.
+TEST_F(Store, SavesRunOneAtATimeApartFromTheCallerAndInOrder)
+{
+    HeldDisk disk;
+    auto saver = std::make_unique<keeping::Saver>(std::make_unique<ReadingStore>(path, disk.writer()));
+    std::atomic<int> failures = 0;
+    QObject::connect(saver.get(), &keeping::Saver::failed, [&] { ++failures; });
+    saver->save({1, 0, 0, 0});
+    ASSERT_TRUE(disk.entered.tryAcquire(1, 30'000)) << "the save never started";
+    // Asked for while the first is held: only the newest is written after it.
+    for (std::int16_t h = 2; h <= 4; ++h)
+        saver->save({h, 0, 0, 0});
+    EXPECT_FALSE(disk.onCallersThread);
+    EXPECT_EQ(disk.saves, 1);
+    disk.release.release(1);
+    ASSERT_TRUE(disk.entered.tryAcquire(1, 30'000));
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    // The last one waits for the one in flight, and lands after it.
+    disk.release.release(2);
+    EXPECT_EQ(saver->saveNow({5, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 5\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    EXPECT_EQ(disk.saves, 3);
+    saver.reset();
+    EXPECT_EQ(failures, 0);
+}
+
+// Going away, it writes what was asked for first; a failure is told.
+TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
+{
+    std::atomic<int> failures = 0;
+    {
+        keeping::Saver saver(std::make_unique<ReadingStore>(path));
+        saver.save({7, 1, 2, 3});
+    }
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n");
+    {
+        keeping::Saver saver(std::make_unique<ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
+                                 return qint64{-1};
+                             })));
+        QObject::connect(&saver, &keeping::Saver::failed, [&](const QString& why) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("The reading cannot be saved"))) << why;
+            ++failures;
+        });
+        saver.save({8, 0, 0, 0});
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n");
 }
 
 } // namespace

@@ -518,17 +518,17 @@ private slots:
         QCOMPARE(kept(), fileWith(1, 2, 59, 4));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
-        QCOMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
+        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
         tick(3);
         realClick(w->Command3);
-        QCOMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
+        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
         realClick(w->Command1);
         settle();
         QVERIFY(seen->shown);
         tick();
-        QCOMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
+        QTRY_COMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
 
         w->state.Auto_On = true;
         tick(7);
@@ -660,9 +660,8 @@ private slots:
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command3);
-        settle();
+        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
         auto* failed = w->findChild<QMessageBox*>();
-        QVERIFY(failed && failed->isVisible());
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
         QDir::setCurrent(previous);
@@ -684,7 +683,7 @@ private slots:
             const auto found = w->findChildren<QMessageBox*>();
             return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
         };
-        QCOMPARE(boxes(), 1);
+        QTRY_COMPARE(boxes(), 1);
         QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
