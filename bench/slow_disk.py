@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How much of the reading a slow disk costs the real program.
 
-Usage: dbus-run-session -- python3 bench/slow_disk.py SHIM PROGRAM... [--delay-ms N] [--seconds S]
+Usage: python3 bench/slow_disk.py SHIM PROGRAM... [--delay-ms N] [--seconds S]
 
 SHIM is the slow_sync library from the test build (build-dev/tests/libslow_sync.so).
 Each PROGRAM keeps its reading in a fresh file and is started under Xvfb with
@@ -10,11 +10,13 @@ openbox, once with an ordinary disk (the baseline) and once with every
 fsync()/fdatasync() of that file taking N ms; Start is pressed, and the
 reading is compared with a monotonic clock over S seconds, which include the
 whole-minute save. Readings are read from the reading label through the
-accessibility bus, as bench/accuracy.py does.
+accessibility bus, as bench/accuracy.py does; each run has a D-Bus session of
+its own.
 """
 
 import argparse
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -52,12 +54,18 @@ def main():
     parser.add_argument("programs", nargs="+")
     parser.add_argument("--delay-ms", type=int, default=1000)
     parser.add_argument("--seconds", type=float, default=70)
+    parser.add_argument("--one", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if args.one:
+        counted, clock = measure(args.programs[0], args.shim, args.delay_ms, args.seconds)
+        print(f"{args.programs[0]}: fsync {args.delay_ms} ms: counted {counted:.1f} s of reading in {clock:.3f} s"
+              f" of monotonic clock: {(counted - clock) * 1000:+.0f} ms", flush=True)
+        return
     for program in args.programs:
         for delay in (0, args.delay_ms):
-            counted, clock = measure(program, args.shim, delay, args.seconds)
-            print(f"{program}: fsync {delay} ms: counted {counted:.1f} s of reading in {clock:.3f} s"
-                  f" of monotonic clock: {(counted - clock) * 1000:+.0f} ms", flush=True)
+            subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--one",
+                            "--delay-ms", str(delay), "--seconds", str(args.seconds), args.shim, program],
+                           check=True, stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":

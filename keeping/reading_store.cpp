@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -59,7 +58,7 @@ qint64 keeping::Writer::write(QIODevice& file, const QByteArray& bytes)
 }
 
 ReadingStore::ReadingStore(QString path, std::unique_ptr<keeping::Writer> w)
-    : filePath(std::move(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
+    : filePath(keeping::asResolved(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
 {
 }
 
@@ -78,29 +77,33 @@ QString ReadingStore::target() const
 
 QString ReadingStore::lock()
 {
-    if (lockFile)
+    if (lockHeld)
         return {};
-    QDir().mkpath(QFileInfo(target()).absolutePath());
-    auto file = std::make_unique<QLockFile>(target() + QStringLiteral(".lock"));
-    // Never stale by age: a meter may count for years.
-    file->setStaleLockTime(0);
-    if (file->tryLock(0)) {
-        lockFile = std::move(file);
+    const QString kept = target();
+    const QString lockPath = kept + QStringLiteral(".lock");
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    keeping::LockAttempt attempt = keeping::takeLock(lockPath, kept);
+    if (attempt.held) {
+        lockHeld = std::move(attempt.held);
         return {};
     }
-    if (file->error() != QLockFile::LockFailedError)
+    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
+                                                                        : QCoreApplication::applicationName();
+    if (attempt.busy)
+        return QStringLiteral("Another %1%2 is already running and keeping its reading in \"%3\" "
+                              "(its lock file is \"%4\").\n\n"
+                              "Only one meter at a time may keep a file, so that no counting is lost: "
+                              "this one does not start. End the other one first, or keep this "
+                              "reading in another file.")
+            .arg(name,
+                 attempt.holder > 0 ? QStringLiteral(" (process %1)").arg(attempt.holder) : QString(),
+                 shown(filePath), shown(lockPath));
+    if (attempt.unwritable)
         return {};
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    file->getLockInfo(&pid, &host, &application);
-    return QStringLiteral("Another %1 (process %2) is already running and keeping its reading in \"%3\".\n\n"
-                          "Only one meter at a time may keep a file, so that no counting is lost: "
-                          "this one does not start.")
-        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
-                                                            : QCoreApplication::applicationName())
-        .arg(pid)
-        .arg(shown(filePath));
+    return QStringLiteral("The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
+                          "%3\n\nThis meter does not start. Remove what is in its place, or keep the "
+                          "reading in another file.")
+        .arg(shown(lockPath), shown(filePath), attempt.refused);
 }
 
 QString ReadingStore::defaultPath()

@@ -259,6 +259,40 @@ TEST_F(Store, OneMeterAtATimeKeepsAFile)
     EXPECT_EQ(ReadingStore(path).lock(), QString());
 }
 
+// Removing the lock file (or trying to: Windows refuses while it is open)
+// does not let a second meter in.
+TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    auto first = std::make_unique<ReadingStore>(path);
+    ASSERT_EQ(first->lock(), QString());
+    QFile::remove(lockPath);
+    const QString held = ReadingStore(path).lock();
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
+        << held;
+    first.reset();
+    EXPECT_EQ(ReadingStore(path).lock(), QString());
+}
+
+#ifdef Q_OS_WIN
+// "r.ini." and "r.ini " are "r.ini" to Windows: one file, one meter.
+TEST_F(Store, NamesAreTheFilesWindowsMeans)
+{
+    ReadingStore first(path);
+    ASSERT_EQ(first.lock(), QString());
+    for (const QString& alias : {path + QStringLiteral("."), path + QStringLiteral(" "), path + QStringLiteral(". .")}) {
+        ReadingStore other(alias);
+        EXPECT_EQ(other.path(), path);
+        EXPECT_FALSE(other.lock().isEmpty()) << alias.toStdString();
+    }
+    EXPECT_EQ(first.save({1, 0, 0, 0}), QString());
+    const auto loaded = ReadingStore(path + QStringLiteral(" ")).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.lock")}));
+}
+#endif
+
 TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
 {
     QTemporaryDir dir;
