@@ -53,6 +53,13 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept);
 // path forms would keep, reaching another file.
 QString asResolved(const QString& path);
 
+// Whether the system takes "A" and "a" for one name.
+#ifdef Q_OS_WIN
+inline constexpr bool namesIgnoreCase = true;
+#else
+inline constexpr bool namesIgnoreCase = false;
+#endif
+
 // A path as the user's system writes it.
 QString shown(const QString& path);
 

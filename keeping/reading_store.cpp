@@ -42,8 +42,15 @@ QString describe(const meter::profile::Problem& problem)
 
 // A name that came from bytes that are not UTF-8 holds U+FFFD in their
 // place, and would name a different file.
+const QLatin1String lockSuffix(".lock");
+
 QString badName(const QString& path)
 {
+    // Written into, another meter's lock file would be copied aside and
+    // then deleted by that meter.
+    if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
+        return QStringLiteral("its name ends in \"%1\", as the lock files of this program do, so it may be "
+                              "another meter's lock.").arg(lockSuffix);
     if (!path.contains(QChar::ReplacementCharacter))
         return {};
     return QStringLiteral("its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
@@ -80,7 +87,7 @@ QString ReadingStore::lock()
     if (lockHeld)
         return {};
     const QString kept = target();
-    const QString lockPath = kept + QStringLiteral(".lock");
+    const QString lockPath = kept + lockSuffix;
     QDir().mkpath(QFileInfo(kept).absolutePath());
     keeping::LockAttempt attempt = keeping::takeLock(lockPath, kept);
     if (attempt.held) {

@@ -274,6 +274,24 @@ TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
     EXPECT_EQ(ReadingStore(path).lock(), QString());
 }
 
+// A kept file named as a lock file, maybe another meter's, is never read
+// as a reading, copied aside or written into.
+TEST_F(Store, AFileNamedAsALockIsRefused)
+{
+    ReadingStore other(path);
+    ASSERT_EQ(other.lock(), QString());
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QByteArray lock = contents(lockPath);
+    ReadingStore store(lockPath);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("its name ends in \".lock\""))) << std::get<QString>(loaded);
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(lockPath).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_EQ(contents(lockPath), lock);
+    EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".unusable")));
+}
+
 #ifdef Q_OS_WIN
 // "r.ini." and "r.ini " are "r.ini" to Windows: one file, one meter.
 TEST_F(Store, NamesAreTheFilesWindowsMeans)
