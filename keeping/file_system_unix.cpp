@@ -189,11 +189,29 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
     // A few tries: the lock file may be let go of and removed between
     // opening and locking it.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+        // Non-blocking and not through a link: whatever stands in its place
+        // is refused, never waited for or written through.
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
         if (fd < 0) {
             const int why = errno;
-            result.unwritable = why == EACCES || why == EROFS || why == ENOENT || why == EPERM;
-            result.refused = QStringLiteral("it cannot be opened (%1).").arg(systemError(why));
+            struct stat there {};
+            if (::lstat(name.constData(), &there) != 0) {
+                // None there, and none can be made: nor can the file be saved.
+                result.unwritable = true;
+                result.refused = QStringLiteral("it cannot be made (%1).").arg(systemError(why));
+            } else if (S_ISLNK(there.st_mode)) {
+                result.refused = QStringLiteral("it is a symbolic link, not a lock file.");
+            } else if (!S_ISREG(there.st_mode)) {
+                result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(there.st_mode));
+            } else {
+                result.refused = QStringLiteral("it cannot be opened (%1).").arg(systemError(why));
+            }
+            break;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(opened.st_mode));
+            ::close(fd);
             break;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -207,9 +225,8 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
             ::close(fd);
             break;
         }
-        struct stat held {};
         struct stat there {};
-        if (::fstat(fd, &held) != 0 || ::lstat(name.constData(), &there) != 0 || !sameFile(held, there)) {
+        if (::lstat(name.constData(), &there) != 0 || !sameFile(opened, there)) {
             ::close(fd);
             continue;
         }

@@ -236,6 +236,62 @@ TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
     EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
 }
 
+struct BadLock {
+    const char* name;
+    std::function<bool(const QString&)> make;   // puts it at the lock file's path
+    const char* says;
+    bool asAnotherUser = false;   // for whom it is unreadable, where the tests run as root
+};
+
+void PrintTo(const BadLock& c, std::ostream* os) { *os << c.name; }
+
+class BadLocks : public testing::TestWithParam<BadLock> {};
+
+// Whatever stands where the lock file goes is refused by name, at once (a
+// hang here is the fault), and left as it is; the refusal says what to do.
+TEST_P(BadLocks, AreRefusedByNameAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    ASSERT_TRUE(GetParam().make(lockPath));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &before), 0);
+    const int code = inChild([&] {
+        if (GetParam().asAnotherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        const QString refused = ReadingStore(path).lock();
+        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(lockPath)))
+            return 1;
+        if (!refused.contains(QString::fromUtf8(GetParam().says)) || !refused.contains(QStringLiteral("does not start")))
+            return 2;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "1: the lock file is not named, 2: not what it is or what to do";
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("elsewhere"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadLocks,
+    testing::Values(
+        BadLock{"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0666) == 0; },
+                "it is a named pipe (FIFO), not a lock file"},
+        BadLock{"dangling_link",
+                [](const QString& p) { return QFile::link(QFileInfo(p).absolutePath() + QStringLiteral("/elsewhere"), p); },
+                "it is a symbolic link, not a lock file"},
+        BadLock{"unreadable",
+                [](const QString& p) {
+                    QFile f(p);
+                    return f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::Permissions());
+                },
+                "it cannot be opened (Permission denied)", true}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
 {
     const QString path = QStringLiteral("/proc/quorvel-timer-test/Velto.ini");

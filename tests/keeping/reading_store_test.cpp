@@ -274,6 +274,39 @@ TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
     EXPECT_EQ(ReadingStore(path).lock(), QString());
 }
 
+// What a lock file says is only a note: one that no running meter locks is
+// used, whatever it holds (even this process's own number, as Windows
+// hands out the numbers of ended processes again at once).
+class LeftLocks : public testing::TestWithParam<BadFile> {};
+
+TEST_P(LeftLocks, AreUsedAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path + QStringLiteral(".lock"), GetParam().text);
+    ReadingStore store(path);
+    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeftLocks,
+    testing::Values(BadFile{"empty", "", ""},
+                    BadFile{"this_process", QByteArray::number(QCoreApplication::applicationPid()) + "\n", ""},
+                    BadFile{"another_host", "1\nQuorvel Timer\nelsewhere.example\n", ""},
+                    BadFile{"garbage", "\xff\xfe\x00\x01", ""}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkpath(lockPath));
+    const QString refused = ReadingStore(path).lock();
+    EXPECT_TRUE(refused.contains(QStringLiteral("The lock file \"%1\"").arg(native(lockPath)))) << refused;
+    EXPECT_TRUE(refused.contains(QStringLiteral("Remove what is in its place"))) << refused;
+    EXPECT_TRUE(QFileInfo(lockPath).isDir());
+}
+
 // A kept file named as a lock file, maybe another meter's, is never read
 // as a reading, copied aside or written into.
 TEST_F(Store, AFileNamedAsALockIsRefused)
