@@ -234,16 +234,24 @@ void frmVelto::saveAtExit()
 {
     if (!saver)
         return;
-    const QString failure = saver->saveNow(keptReading());
-    if (failure.isEmpty() || saveFailureReported)
-        return;
-    saveFailureReported = true;
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name),
-                    failure + QStringLiteral("\n\nThe meter keeps counting. This is reported only once."),
-                    QMessageBox::Ok, this);
-    box.setFont(font());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // The last save is the one that matters: its failure is told every
+    // time, whatever was told before, and may be tried again.
+    for (;;) {
+        const QString failure = saver->saveNow(keptReading());
+        if (failure.isEmpty())
+            return;
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name),
+                        failure + QStringLiteral("\n\nIf the program ends now, the reading %1 is not kept. "
+                                                 "Try again, or close without saving?")
+                                      .arg(QString::fromLatin1(meter::readingText(keptReading()))),
+                        QMessageBox::Retry | QMessageBox::Close, this);
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Close);
+        box.setFont(font());
+        box.setTextFormat(Qt::PlainText);
+        if (box.exec() != QMessageBox::Retry)
+            return;
+    }
 }
 
 meter::Reading frmVelto::keptReading() const

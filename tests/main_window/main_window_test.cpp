@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "failing_writer.h"
 #include "gui_helpers.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
@@ -694,6 +695,45 @@ private slots:
         settle();
         QCOMPARE(boxes(), 1);
         QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
+    }
+
+    // Told at Exit even after a failure was told at Pause; Retry saves again.
+    void aFailedSaveAtExitIsAlwaysTold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        auto failing = std::make_shared<int>(3);   // the saves that fail: Pause, Exit, its first retry
+        delete w;
+        w = openMainWindow([&](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<ReadingStore>(
+                path, testing_support::writingWith([failing](QIODevice& file, const QByteArray& bytes) {
+                    return (*failing)-- > 0 ? qint64{-1} : file.write(bytes);
+                })));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(25);
+        realClick(w->Command3);
+        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
+        w->findChild<QMessageBox*>()->close();
+        settle();
+        QStringList told;
+        std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+            told << box->text();
+            if (told.size() == 1)
+                answerNextBox(answer);
+            box->button(QMessageBox::Retry)->click();
+        };
+        answerNextBox(answer);
+        w->close();
+        settle();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith(QStringLiteral("The reading cannot be saved")), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told[0]));
+        QVERIFY(w.isNull());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 2\nTenths= 5\n"));
     }
 
     void withoutTheOptionNothingIsWritten()
