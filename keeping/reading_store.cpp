@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 using keeping::shown;
 
@@ -221,23 +222,29 @@ QString ReadingStore::save(const meter::Reading& reading)
     }
     const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    // Small writes are only buffered: a full disk shows when they are flushed,
-    // and commit() would then put a cut-short file in place of the old one.
-    const qint64 written = writer->write(file, bytes);
-    const auto abandon = [&](const QString& why) {
-        file.cancelWriting();
-        return failure(why);
-    };
-    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return abandon(file.errorString());
-    // Space the file system only promised may still run out here.
-    if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
-        return abandon(why);
-    writer->beforeCommit();
-    if (!file.commit())
-        return failure(file.errorString());
-    return {};
+    // Another program that has the file open for a moment (an editor, a
+    // virus scanner) keeps Windows from replacing it: that is tried again.
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly))
+            return failure(file.errorString());
+        // Small writes are only buffered: a full disk shows when they are flushed,
+        // and commit() would then put a cut-short file in place of the old one.
+        const qint64 written = writer->write(file, bytes);
+        const auto abandon = [&](const QString& why) {
+            file.cancelWriting();
+            return failure(why);
+        };
+        if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+            return abandon(file.errorString());
+        // Space the file system only promised may still run out here.
+        if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
+            return abandon(why);
+        writer->beforeCommit();
+        if (file.commit())
+            return {};
+        if (file.error() != QFileDevice::RenameError || attempt == 5)
+            return failure(file.errorString());
+        QThread::msleep(100);
+    }
 }
