@@ -221,6 +221,12 @@ QString ReadingStore::save(const meter::Reading& reading)
                                .arg(copy.failure));
     }
     const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    // Never written: what the next load would refuse.
+    if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize)
+        return failure(QStringLiteral("with the reading written in, it would be %1 bytes long, more than the %2 "
+                                      "bytes a kept reading may be; make the rest of the file shorter")
+                           .arg(bytes.size())
+                           .arg(meter::profile::maxFileSize));
 
     // Another program that has the file open for a moment (an editor, a
     // virus scanner) keeps Windows from replacing it: that is tried again.

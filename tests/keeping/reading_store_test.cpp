@@ -217,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"sparse_3_GB", qint64{3} << 30, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A file at the limit that the reading would make longer stays as it is.
+TEST_F(Store, ASaveNeverWritesAFileLargerThanALoadTakes)
+{
+    QByteArray text = kept120;
+    while (static_cast<std::size_t>(text.size()) < meter::profile::maxFileSize)
+        text += QByteArray(std::min<qsizetype>(99, static_cast<qsizetype>(meter::profile::maxFileSize) - text.size() - 1), ';') + '\n';
+    put(path, text);
+    ReadingStore store(path);
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
+    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());   // as long as before
+    const QString failure = store.save({32767, 59, 59, 9});
+    EXPECT_TRUE(failure.contains(QStringLiteral("it would be %1 bytes long").arg(meter::profile::maxFileSize + 4))) << failure;
+    EXPECT_EQ(QFileInfo(path).size(), qint64{meter::profile::maxFileSize});
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(ReadingStore(path).load()));
+}
+
 struct FailedWrite {
     const char* name;
     std::function<qint64(QIODevice&, const QByteArray&)> write;
