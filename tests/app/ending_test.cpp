@@ -129,21 +129,33 @@ struct Xvfb {
 };
 
 // Qt ends the program itself when the X connection breaks; the reading is
-// saved on the way.
-TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
+// saved on the way, whatever the logging rules say.
+class LostDisplay : public testing::TestWithParam<const char*> {};
+
+TEST_P(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
 {
     Xvfb x;
     if (x.display.empty())
         GTEST_SKIP() << "Xvfb could not be started";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    if (*GetParam())
+        ::setenv("QT_LOGGING_RULES", GetParam(), 1);
     const Child child = startMeter(path, "xcb", x.display);
+    ::unsetenv("QT_LOGGING_RULES");
     ASSERT_GT(child.pid(), 0);
     ASSERT_TRUE(child.nextSecond());
     x.stop();
     EXPECT_TRUE(child.wait().exited);
     expectAFewSecondsKept(path);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
+
+const char* const rules[][2] = {
+    {"none", ""}, {"all_off", "*=false"}, {"warnings_off", "*.warning=false"}, {"plain_warnings_off", "default.warning=false"}};
+
+INSTANTIATE_TEST_SUITE_P(LoggingRules, LostDisplay, testing::Values(rules[0][1], rules[1][1], rules[2][1], rules[3][1]),
+                         [](const auto& c) { return std::string(rules[c.index][0]); });
 
 // The real program, holding its lock file; the test process stands for a
 // second meter.
