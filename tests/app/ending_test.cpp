@@ -67,6 +67,28 @@ TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
 INSTANTIATE_TEST_SUITE_P(Logout, EndingSignals, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& c) { return std::string(sigabbrev_np(c.param)); });
 
+// A hangup and a termination close together, as a closing terminal and a
+// session manager send them: one save, and still a normal end.
+TEST(EndingSignals, CloseTogetherStillEndNormally)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const Child child = startMeter(path, "offscreen");
+    ASSERT_GT(child.pid(), 0);
+    ASSERT_TRUE(child.nextSecond());
+    const pid_t pid = child.pid();
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    // Terminations until it has gone, so that one comes while it ends.
+    while (child.process->running()) {
+        ::kill(pid, SIGTERM);
+        ::usleep(200);
+    }
+    const Ending end = child.wait();
+    ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.code, 0);
+    expectAFewSecondsKept(path);
+}
+
 // Started with SIGHUP ignored (nohup), the meter keeps running when the
 // terminal goes away.
 TEST(EndingSignalsIgnored, StayIgnored)
