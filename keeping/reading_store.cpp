@@ -83,6 +83,19 @@ QString ReadingStore::target() const
     return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
 }
 
+QString ReadingStore::nameProblem() const
+{
+    if (const QString bad = badName(filePath); !bad.isEmpty())
+        return bad;
+    // Through a link to a name that is not UTF-8, a save would make a third
+    // file named with U+FFFD beside the one read.
+    const QString real = target();
+    if (real.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("it leads to \"%1\", whose name holds U+FFFD, the stand-in for bytes that are not "
+                              "UTF-8, so it may not be the file meant.").arg(shown(real));
+    return badName(real);
+}
+
 QString ReadingStore::lock()
 {
     if (lockHeld)
@@ -129,7 +142,7 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const QString notKept = QStringLiteral(
         "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
 
-    if (const QString bad = badName(filePath); !bad.isEmpty()) {
+    if (const QString bad = nameProblem(); !bad.isEmpty()) {
         mayWrite = false;
         return problem(bad, notKept);
     }
@@ -198,7 +211,7 @@ QString ReadingStore::save(const meter::Reading& reading)
     };
     if (!mayWrite)
         return failure(QStringLiteral("the file is left as it was found"));
-    if (const QString bad = badName(filePath); !bad.isEmpty())
+    if (const QString bad = nameProblem(); !bad.isEmpty())
         return failure(bad.chopped(1));
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))

@@ -11,7 +11,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -234,6 +236,33 @@ TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
     ReadingStore store(path);
     EXPECT_EQ(store.lock(), QString());
     EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+}
+
+// A link to a name that is not UTF-8 is refused as such a name is: read,
+// it would be saved into a third file named with U+FFFD.
+TEST_F(Store, ALinkToANameThatIsNotUtf8IsRefused)
+{
+    const QByteArray real = QFile::encodeName(dir.path()) + "/st\xe4nde.ini";
+    {
+        QFile f;
+        const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write(kept120);
+    }
+    ASSERT_EQ(::symlink(real.constData(), QFile::encodeName(path).constData()), 0);
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("whose name holds U+FFFD"))) << std::get<QString>(loaded);
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_NE(::access((QFile::encodeName(dir.path()) + "/st\xef\xbf\xbdnde.ini").constData(), F_OK), 0);
+    QFile f;
+    const int fd = ::open(real.constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(f.readAll(), kept120);
 }
 
 struct BadLock {
