@@ -129,8 +129,18 @@ QString ReadingStore::lock()
 
 QString ReadingStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/Velto.ini");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#if defined(Q_OS_UNIX)
+    // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules
+    // say; taken as it is, the file would follow the current folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome)) {
+        const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString below = folder.startsWith(generic) ? folder.mid(generic.size()) : QString();
+        folder = QDir::homePath() + QStringLiteral("/.local/share") + below;
+    }
+#endif
+    return folder + QStringLiteral("/Velto.ini");
 }
 
 std::variant<meter::Reading, QString> ReadingStore::load()

@@ -265,6 +265,19 @@ TEST_F(Store, ALinkToANameThatIsNotUtf8IsRefused)
     EXPECT_EQ(f.readAll(), kept120);
 }
 
+// The base-directory rules say a relative XDG_DATA_HOME is to be ignored.
+TEST(StoreDefault, ARelativeDataHomeIsIgnored)
+{
+    const int code = inChild([] {
+        ::setenv("XDG_DATA_HOME", "relative/share", 1);
+        const QString path = ReadingStore::defaultPath();
+        if (!QDir::isAbsolutePath(path) || path.contains(QStringLiteral("relative")))
+            return 1;
+        return path.startsWith(QDir::homePath() + QStringLiteral("/.local/share/")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: follows the current folder, 2: not below ~/.local/share";
+}
+
 struct BadLock {
     const char* name;
     std::function<bool(const QString&)> make;   // puts it at the lock file's path
