@@ -100,6 +100,9 @@ QString ReadingStore::lock()
 {
     if (lockHeld)
         return {};
+    // A file that will not be kept needs no lock, nor a folder made for it.
+    if (!nameProblem().isEmpty())
+        return {};
     const QString kept = target();
     const QString lockPath = kept + lockSuffix;
     QDir().mkpath(QFileInfo(kept).absolutePath());
