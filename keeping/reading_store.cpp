@@ -258,8 +258,16 @@ QString ReadingStore::save(const meter::Reading& reading)
     // virus scanner) keeps Windows from replacing it: that is tried again.
     for (int attempt = 1;; ++attempt) {
         QSaveFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly)) {
+            // The new file is made beside the old one: a folder that may
+            // not be written in fails the save, however writable the file.
+            const QString folder = QFileInfo(target()).absolutePath();
+            if (QFileInfo::exists(filePath) && !QFileInfo(folder).isWritable())
+                return failure(QStringLiteral("its folder \"%1\" may not be written in, and a save puts a new file "
+                                              "in place of the old one there: %2")
+                                   .arg(shown(folder), file.errorString()));
             return failure(file.errorString());
+        }
         // Small writes are only buffered: a full disk shows when they are flushed,
         // and commit() would then put a cut-short file in place of the old one.
         const qint64 written = writer->write(file, bytes);

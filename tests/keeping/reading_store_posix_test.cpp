@@ -105,6 +105,25 @@ TEST_F(Store, AFileThatMayNotBeRead)
     EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
 }
 
+// A writable file in a folder that is not: the folder is named as the cause.
+TEST_F(Store, AFolderThatMayNotBeWrittenInIsNamed)
+{
+    put(path, kept120);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const int code = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        const QString failure = ReadingStore(path).save({2, 0, 0, 0});
+        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(dir.path())) ? 0 : 1;
+    });
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contents(path), kept120);
+}
+
 TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
 {
     const QByteArray old = "[Auto Cycle Time]\nHours= 7\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
