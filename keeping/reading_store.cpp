@@ -196,6 +196,12 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
     for (int n = 1; n < 1000; ++n) {
         const QString name = filePath + QStringLiteral(".unusable")
             + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        // Copied aside already, by an earlier run that ended before saving.
+        if (const keeping::Existing earlier = keeping::readExisting(name);
+            earlier.exists && earlier.refused.isEmpty() && earlier.bytes == bytes) {
+            keptAside = bytes;
+            return {name, {}};
+        }
         QFile copy(name);
         // NewOnly: an earlier copy is never written over. Readable by the
         // owner only, as nothing tells what the bytes are.

@@ -158,6 +158,26 @@ TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
     EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
 }
 
+// Runs that end before they save over a bad file copy nothing twice.
+TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\n";
+    put(path, bad);
+    for (int run = 0; run < 3; ++run) {
+        const auto loaded = ReadingStore(path).load();
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+        EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("copied to \"%1\"").arg(native(path + QStringLiteral(".unusable")))))
+            << std::get<QString>(loaded);
+    }
+    const QByteArray other = "[Auto Cycle Time]\nHours= x\n";
+    put(path, other);
+    ASSERT_TRUE(std::holds_alternative<QString>(ReadingStore(path).load()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.unusable"), QStringLiteral("Velto.ini.unusable-2")}));
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable")), bad);
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), other);
+}
+
 TEST_F(Store, AFolderInThePlaceOfTheFile)
 {
     ASSERT_TRUE(QDir().mkpath(path));
