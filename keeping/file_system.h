@@ -53,11 +53,14 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept);
 // path forms would keep, reaching another file.
 QString asResolved(const QString& path);
 
-// Whether the system takes "A" and "a" for one name.
+// Whether the system takes "A" and "a" for one name, and whether its text
+// files end their lines with CR LF.
 #ifdef Q_OS_WIN
 inline constexpr bool namesIgnoreCase = true;
+inline constexpr bool lineEndsCrLf = true;
 #else
 inline constexpr bool namesIgnoreCase = false;
+inline constexpr bool lineEndsCrLf = false;
 #endif
 
 // A path as the user's system writes it.

@@ -252,7 +252,11 @@ QString ReadingStore::save(const meter::Reading& reading)
             return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")
                                .arg(copy.failure));
     }
-    const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    // The line ends a file has are kept; a new one gets the system's own, as
+    // older Notepads show a file with bare LFs on one line.
+    if (keeping::lineEndsCrLf && old.find('\n') == std::string_view::npos)
+        bytes.replace("\n", "\r\n");
     // Never written: what the next load would refuse.
     if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize)
         return failure(QStringLiteral("with the reading written in, it would be %1 bytes long, more than the %2 "

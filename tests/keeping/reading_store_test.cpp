@@ -30,7 +30,19 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
     const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
     ReadingStore store(nested);
     EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
-    EXPECT_EQ(contents(nested), "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n");
+    // A new file gets the system's line ends.
+    QByteArray expected = "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n";
+#ifdef Q_OS_WIN
+    expected.replace("\n", "\r\n");
+#endif
+    EXPECT_EQ(contents(nested), expected);
+    // One that has line ends keeps them.
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
+        put(nested, "; mine" + eol);
+        EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+        EXPECT_EQ(contents(nested), QByteArray("; mine\n[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n")
+                                        .replace("\n", eol));
+    }
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Tenths, 6);
