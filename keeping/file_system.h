@@ -63,6 +63,11 @@ inline constexpr bool namesIgnoreCase = false;
 inline constexpr bool lineEndsCrLf = false;
 #endif
 
+// Why `path` cannot be a kept file wherever it leads: on Windows a device
+// name (NUL, CON, COM1, aux.ini, in any folder) or a network folder that
+// cannot be reached. Nothing elsewhere, and when it can.
+QString unfitPlace(const QString& path);
+
 // A path as the user's system writes it.
 QString shown(const QString& path);
 

@@ -104,6 +104,11 @@ QString asResolved(const QString& path)
     return path;
 }
 
+QString unfitPlace(const QString&)
+{
+    return {};
+}
+
 QString syncToDisk(QFileDevice& file)
 {
     if (::fsync(file.handle()) != 0)

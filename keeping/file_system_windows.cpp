@@ -58,6 +58,32 @@ QString asResolved(const QString& path)
     return names.join(QLatin1Char('/'));
 }
 
+QString unfitPlace(const QString& path)
+{
+    const QString name = QDir::fromNativeSeparators(path).section(QLatin1Char('/'), -1);
+    // What comes before the first dot, without trailing blanks, names the
+    // device whatever follows: "aux.ini" is AUX.
+    const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QStringList devices = [] {
+        QStringList list{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
+                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+        for (const QChar n : QStringLiteral("123456789\u00B9\u00B2\u00B3"))
+            list << QStringLiteral("COM") + n << QStringLiteral("LPT") + n;
+        return list;
+    }();
+    if (devices.contains(base))
+        return QStringLiteral("Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
+    // \\server\share\...: a share that cannot be reached would fail only at
+    // the first save.
+    const QString generic = QDir::fromNativeSeparators(path);
+    if (generic.startsWith(QLatin1String("//"))) {
+        const QString share = generic.section(QLatin1Char('/'), 0, 3);
+        if (!QFileInfo(share + QLatin1Char('/')).isDir())
+            return QStringLiteral("its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
+    }
+    return {};
+}
+
 // Closing the file (QSaveFile's commit) hands it to the system, which writes
 // it out; what fails there is reported by the commit.
 QString syncToDisk(QFileDevice&)

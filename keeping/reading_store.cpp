@@ -87,6 +87,8 @@ QString ReadingStore::nameProblem() const
 {
     if (const QString bad = badName(filePath); !bad.isEmpty())
         return bad;
+    if (const QString unfit = keeping::unfitPlace(filePath); !unfit.isEmpty())
+        return unfit;
     // Through a link to a name that is not UTF-8, a save would make a third
     // file named with U+FFFD beside the one read.
     const QString real = target();

@@ -70,7 +70,8 @@ private:
 
     // The file itself, through any links, where it is or will be.
     QString target() const;
-    // Why the file's name, or where it leads, is not one to keep a reading in.
+    // Why the file's name, where it leads or where it is, is not one to keep
+    // a reading in.
     QString nameProblem() const;
 
     QString filePath;

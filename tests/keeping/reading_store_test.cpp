@@ -374,6 +374,28 @@ TEST_F(Store, AFileNamedAsALockIsRefused)
 }
 
 #ifdef Q_OS_WIN
+// Device names and unreachable shares are refused at the start, as devices
+// are elsewhere; no lock is taken for them.
+TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString local = QDir::toNativeSeparators(dir.path()) + QLatin1Char('\\');
+    for (const auto& [path, says] :
+         {std::pair{QStringLiteral("NUL"), "for the device NUL"}, {local + QStringLiteral("con"), "for the device CON"},
+          {local + QStringLiteral("COM1"), "for the device COM1"}, {local + QStringLiteral("aux.ini"), "for the device AUX"},
+          {local + QStringLiteral("Nul .txt"), "for the device NUL"},
+          {QStringLiteral("\\\\quorvel-nowhere.invalid\\share\\Velto.ini"), "cannot be reached"}}) {
+        ReadingStore store(path);
+        EXPECT_EQ(store.lock(), QString()) << path.toStdString();
+        const auto loaded = store.load();
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << path.toStdString();
+        EXPECT_TRUE(std::get<QString>(loaded).contains(QString::fromUtf8(says))) << std::get<QString>(loaded);
+        EXPECT_FALSE(store.keeps());
+        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 // "r.ini." and "r.ini " are "r.ini" to Windows: one file, one meter.
 TEST_F(Store, NamesAreTheFilesWindowsMeans)
 {
