@@ -4,6 +4,7 @@
 #include "failing_writer.h"
 #include "keeping/saver.h"
 #include "keeping_files.h"
+#include "new_file.h"
 #include "meter/profile.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,7 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
     ReadingStore store(nested);
     EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
     // A new file gets the system's line ends.
-    QByteArray expected = "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n";
-#ifdef Q_OS_WIN
-    expected.replace("\n", "\r\n");
-#endif
-    EXPECT_EQ(contents(nested), expected);
+    EXPECT_EQ(contents(nested), asNewFile("[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n"));
     // One that has line ends keeps them.
     for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
         put(nested, "; mine" + eol);
@@ -464,11 +461,11 @@ TEST_F(Store, SavesRunOneAtATimeApartFromTheCallerAndInOrder)
     EXPECT_EQ(disk.saves, 1);
     disk.release.release(1);
     ASSERT_TRUE(disk.entered.tryAcquire(1, 30'000));
-    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 1\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     // The last one waits for the one in flight, and lands after it.
     disk.release.release(2);
     EXPECT_EQ(saver->saveNow({5, 0, 0, 0}), QString());
-    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 5\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 5\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     EXPECT_EQ(disk.saves, 3);
     saver.reset();
     EXPECT_EQ(failures, 0);
@@ -482,7 +479,7 @@ TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
         keeping::Saver saver(std::make_unique<ReadingStore>(path));
         saver.save({7, 1, 2, 3});
     }
-    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n");
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n"));
     {
         keeping::Saver saver(std::make_unique<ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
                                  return qint64{-1};
@@ -494,7 +491,7 @@ TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
         saver.save({8, 0, 0, 0});
     }
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n");
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n"));
 }
 
 } // namespace

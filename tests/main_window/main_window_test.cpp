@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failing_writer.h"
 #include "gui_helpers.h"
+#include "new_file.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
@@ -504,8 +505,9 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
         };
         const auto fileWith = [](int h, int m, int s, int t) {
-            return QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
-                .arg(h).arg(m).arg(s).arg(t);
+            return QString::fromLatin1(testing_support::asNewFile(
+                QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
+                    .arg(h).arg(m).arg(s).arg(t).toLatin1()));
         };
         QVERIFY(ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
 
@@ -566,7 +568,7 @@ private slots:
         w->close();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     }
 
     void aBadKeptFileIsReportedAndLeftAlone()
@@ -733,7 +735,7 @@ private slots:
         QVERIFY(w.isNull());
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 2\nTenths= 5\n"));
+        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 2\nTenths= 5\n"));
     }
 
     void withoutTheOptionNothingIsWritten()
