@@ -36,8 +36,6 @@ public:
     // wrong, in words for the user, or nothing.
     QString saveNow(const meter::Reading& reading);
 
-    const ReadingStore& store() const { return *kept; }
-
 signals:
     // A save asked for with save() failed; delivered on the owner's thread.
     void failed(const QString& why);
