@@ -176,6 +176,16 @@ std::variant<Options, int> parse(int argc, char** argv)
     if (parser.isSet(keepReading)) {
         const QString file = parser.value(keepReading);
         options.keepReading = file.isEmpty() ? ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
+        // The folder it is relative to (or the home folder) may have a name
+        // that is not UTF-8 either.
+        if (options.keepReading->contains(QChar::ReplacementCharacter)) {
+            platform::tell(QStringLiteral("%1: The folder of the file after --keep-reading, \"%2\", has a name "
+                                          "that is not valid UTF-8, so it cannot be used exactly as given. Give "
+                                          "the file with a full path in UTF-8, or start from another folder.\n")
+                               .arg(name, QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())),
+                           true);
+            return 1;
+        }
     }
     return options;
 }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QFileDevice;
 
 namespace keeping {
@@ -26,6 +28,45 @@ Existing readExisting(const QString& path);
 // Puts what was written to the open file on the disk itself; gives why that
 // failed, or nothing.
 QString syncToDisk(QFileDevice& file);
+
+// A lock the kernel holds on an open lock file for this process: it goes
+// with the process however that ends, and on the lock file's name only
+// while that still leads to the file locked. Let go when destroyed.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+};
+
+struct LockAttempt {
+    std::unique_ptr<HeldLock> held;   // taken
+    bool busy = false;                // another meter holds it
+    qint64 holder = 0;                // its process, as its lock file says, if it does
+    QString refused;                  // why the lock file cannot be used, for the user
+    bool unwritable = false;          // no lock file can be made there at all
+};
+
+// Locks `lockPath` for the kept file `kept` (its real path).
+LockAttempt takeLock(const QString& lockPath, const QString& kept);
+
+// The path of the file the system means by `path`: Windows drops trailing
+// dots and blanks from every name ("r.ini." is "r.ini"), which Qt's long
+// path forms would keep, reaching another file.
+QString asResolved(const QString& path);
+
+// Whether the system takes "A" and "a" for one name, and whether its text
+// files end their lines with CR LF.
+#ifdef Q_OS_WIN
+inline constexpr bool namesIgnoreCase = true;
+inline constexpr bool lineEndsCrLf = true;
+#else
+inline constexpr bool namesIgnoreCase = false;
+inline constexpr bool lineEndsCrLf = false;
+#endif
+
+// Why `path` cannot be a kept file wherever it leads: on Windows a device
+// name (NUL, CON, COM1, aux.ini, in any folder) or a network folder that
+// cannot be reached. Nothing elsewhere, and when it can.
+QString unfitPlace(const QString& path);
 
 // A path as the user's system writes it.
 QString shown(const QString& path);

@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 using keeping::shown;
 
@@ -43,8 +43,15 @@ QString describe(const meter::profile::Problem& problem)
 
 // A name that came from bytes that are not UTF-8 holds U+FFFD in their
 // place, and would name a different file.
+const QLatin1String lockSuffix(".lock");
+
 QString badName(const QString& path)
 {
+    // Written into, another meter's lock file would be copied aside and
+    // then deleted by that meter.
+    if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
+        return QStringLiteral("its name ends in \"%1\", as the lock files of this program do, so it may be "
+                              "another meter's lock.").arg(lockSuffix);
     if (!path.contains(QChar::ReplacementCharacter))
         return {};
     return QStringLiteral("its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
@@ -59,7 +66,7 @@ qint64 keeping::Writer::write(QIODevice& file, const QByteArray& bytes)
 }
 
 ReadingStore::ReadingStore(QString path, std::unique_ptr<keeping::Writer> w)
-    : filePath(std::move(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
+    : filePath(keeping::asResolved(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
 {
 }
 
@@ -76,37 +83,69 @@ QString ReadingStore::target() const
     return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
 }
 
+QString ReadingStore::nameProblem() const
+{
+    if (const QString bad = badName(filePath); !bad.isEmpty())
+        return bad;
+    if (const QString unfit = keeping::unfitPlace(filePath); !unfit.isEmpty())
+        return unfit;
+    // Through a link to a name that is not UTF-8, a save would make a third
+    // file named with U+FFFD beside the one read.
+    const QString real = target();
+    if (real.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("it leads to \"%1\", whose name holds U+FFFD, the stand-in for bytes that are not "
+                              "UTF-8, so it may not be the file meant.").arg(shown(real));
+    return badName(real);
+}
+
 QString ReadingStore::lock()
 {
-    if (lockFile)
+    if (lockHeld)
         return {};
-    QDir().mkpath(QFileInfo(target()).absolutePath());
-    auto file = std::make_unique<QLockFile>(target() + QStringLiteral(".lock"));
-    // Never stale by age: a meter may count for years.
-    file->setStaleLockTime(0);
-    if (file->tryLock(0)) {
-        lockFile = std::move(file);
+    // A file that will not be kept needs no lock, nor a folder made for it.
+    if (!nameProblem().isEmpty())
+        return {};
+    const QString kept = target();
+    const QString lockPath = kept + lockSuffix;
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    keeping::LockAttempt attempt = keeping::takeLock(lockPath, kept);
+    if (attempt.held) {
+        lockHeld = std::move(attempt.held);
         return {};
     }
-    if (file->error() != QLockFile::LockFailedError)
+    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
+                                                                        : QCoreApplication::applicationName();
+    if (attempt.busy)
+        return QStringLiteral("Another %1%2 is already running and keeping its reading in \"%3\" "
+                              "(its lock file is \"%4\").\n\n"
+                              "Only one meter at a time may keep a file, so that no counting is lost: "
+                              "this one does not start. End the other one first, or keep this "
+                              "reading in another file.")
+            .arg(name,
+                 attempt.holder > 0 ? QStringLiteral(" (process %1)").arg(attempt.holder) : QString(),
+                 shown(filePath), shown(lockPath));
+    if (attempt.unwritable)
         return {};
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    file->getLockInfo(&pid, &host, &application);
-    return QStringLiteral("Another %1 (process %2) is already running and keeping its reading in \"%3\".\n\n"
-                          "Only one meter at a time may keep a file, so that no counting is lost: "
-                          "this one does not start.")
-        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
-                                                            : QCoreApplication::applicationName())
-        .arg(pid)
-        .arg(shown(filePath));
+    return QStringLiteral("The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
+                          "%3\n\nThis meter does not start. Remove what is in its place, or keep the "
+                          "reading in another file.")
+        .arg(shown(lockPath), shown(filePath), attempt.refused);
 }
 
 QString ReadingStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/Velto.ini");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#if defined(Q_OS_UNIX)
+    // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules
+    // say; taken as it is, the file would follow the current folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome)) {
+        const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString below = folder.startsWith(generic) ? folder.mid(generic.size()) : QString();
+        folder = QDir::homePath() + QStringLiteral("/.local/share") + below;
+    }
+#endif
+    return folder + QStringLiteral("/Velto.ini");
 }
 
 std::variant<meter::Reading, QString> ReadingStore::load()
@@ -118,7 +157,7 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const QString notKept = QStringLiteral(
         "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
 
-    if (const QString bad = badName(filePath); !bad.isEmpty()) {
+    if (const QString bad = nameProblem(); !bad.isEmpty()) {
         mayWrite = false;
         return problem(bad, notKept);
     }
@@ -159,6 +198,12 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
     for (int n = 1; n < 1000; ++n) {
         const QString name = filePath + QStringLiteral(".unusable")
             + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        // Copied aside already, by an earlier run that ended before saving.
+        if (const keeping::Existing earlier = keeping::readExisting(name);
+            earlier.exists && earlier.refused.isEmpty() && earlier.bytes == bytes) {
+            keptAside = bytes;
+            return {name, {}};
+        }
         QFile copy(name);
         // NewOnly: an earlier copy is never written over. Readable by the
         // owner only, as nothing tells what the bytes are.
@@ -187,7 +232,7 @@ QString ReadingStore::save(const meter::Reading& reading)
     };
     if (!mayWrite)
         return failure(QStringLiteral("the file is left as it was found"));
-    if (const QString bad = badName(filePath); !bad.isEmpty())
+    if (const QString bad = nameProblem(); !bad.isEmpty())
         return failure(bad.chopped(1));
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
@@ -209,25 +254,49 @@ QString ReadingStore::save(const meter::Reading& reading)
             return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")
                                .arg(copy.failure));
     }
-    const QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    // The line ends a file has are kept; a new one gets the system's own, as
+    // older Notepads show a file with bare LFs on one line.
+    if (keeping::lineEndsCrLf && old.find('\n') == std::string_view::npos)
+        bytes.replace("\n", "\r\n");
+    // Never written: what the next load would refuse.
+    if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize)
+        return failure(QStringLiteral("with the reading written in, it would be %1 bytes long, more than the %2 "
+                                      "bytes a kept reading may be; make the rest of the file shorter")
+                           .arg(bytes.size())
+                           .arg(meter::profile::maxFileSize));
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    // Small writes are only buffered: a full disk shows when they are flushed,
-    // and commit() would then put a cut-short file in place of the old one.
-    const qint64 written = writer->write(file, bytes);
-    const auto abandon = [&](const QString& why) {
-        file.cancelWriting();
-        return failure(why);
-    };
-    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return abandon(file.errorString());
-    // Space the file system only promised may still run out here.
-    if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
-        return abandon(why);
-    writer->beforeCommit();
-    if (!file.commit())
-        return failure(file.errorString());
-    return {};
+    // Another program that has the file open for a moment (an editor, a
+    // virus scanner) keeps Windows from replacing it: that is tried again.
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            // The new file is made beside the old one: a folder that may
+            // not be written in fails the save, however writable the file.
+            const QString folder = QFileInfo(target()).absolutePath();
+            if (QFileInfo::exists(filePath) && !QFileInfo(folder).isWritable())
+                return failure(QStringLiteral("its folder \"%1\" may not be written in, and a save puts a new file "
+                                              "in place of the old one there: %2")
+                                   .arg(shown(folder), file.errorString()));
+            return failure(file.errorString());
+        }
+        // Small writes are only buffered: a full disk shows when they are flushed,
+        // and commit() would then put a cut-short file in place of the old one.
+        const qint64 written = writer->write(file, bytes);
+        const auto abandon = [&](const QString& why) {
+            file.cancelWriting();
+            return failure(why);
+        };
+        if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+            return abandon(file.errorString());
+        // Space the file system only promised may still run out here.
+        if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
+            return abandon(why);
+        writer->beforeCommit();
+        if (file.commit())
+            return {};
+        if (file.error() != QFileDevice::RenameError || attempt == 5)
+            return failure(file.errorString());
+        QThread::msleep(100);
+    }
 }

@@ -11,9 +11,10 @@
 #include <variant>
 
 class QIODevice;
-class QLockFile;
 
 namespace keeping {
+
+class HeldLock;
 
 // How a save puts the new file's bytes out; tests put one in that fails.
 class Writer {
@@ -37,11 +38,11 @@ public:
 
     const QString& path() const { return filePath; }
 
-    // Makes this the only running meter that keeps the file, with a lock
-    // file beside it; one left by a meter that is gone is taken over. Gives,
-    // in words for the user, why another meter keeps the file; nothing when
-    // this one may. (Where no lock file can be made at all, saving would fail
-    // as well and is reported then.)
+    // Makes this the only running meter that keeps the file, with a kernel
+    // lock on a lock file beside it, which goes with the process however it
+    // ends. Gives, in words for the user, why this meter may not keep the
+    // file; nothing when it may. (Where no lock file can be made at all,
+    // saving would fail as well and is reported then.)
     QString lock();
 
     // The kept reading (zero when there is no file yet), or what is wrong
@@ -69,10 +70,13 @@ private:
 
     // The file itself, through any links, where it is or will be.
     QString target() const;
+    // Why the file's name, where it leads or where it is, is not one to keep
+    // a reading in.
+    QString nameProblem() const;
 
     QString filePath;
     std::unique_ptr<keeping::Writer> writer;
-    std::unique_ptr<QLockFile> lockFile;
+    std::unique_ptr<keeping::HeldLock> lockHeld;
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };

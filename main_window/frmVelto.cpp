@@ -3,6 +3,7 @@
 
 #include "identity.h"
 #include "keeping/reading_store.h"
+#include "keeping/saver.h"
 #include "look/look.h"
 #include "main_window/accessible.h"
 #include "main_window/layout.h"
@@ -209,7 +210,7 @@ frmVelto::frmVelto(QWidget* parent)
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1000);
 
-    connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Due);
     connect(Command2, &QPushButton::clicked, this, [this] { state.Auto_On = true; });
     connect(Command3, &QPushButton::clicked, this, [this] {
         state.Auto_On = false;
@@ -221,14 +222,22 @@ frmVelto::frmVelto(QWidget* parent)
     for (QPushButton* b : {Command2, Command3, Command1, Command4})
         b->installEventFilter(this);
     // The desktop session may end without closing the window first.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveReading(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (saver)
+            if (const QString failure = saver->saveNow(keptReading()); !failure.isEmpty())
+                reportSaveFailure(failure);
+    });
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     placedAt = pos();
 
     Form_Load();
+    elapsed.start();
+    clock = [this] { return elapsed.elapsed(); };
+    pacer.start(clock());
     Timer1->start();
+    pacedTimer = Timer1->timerId();
 }
 
 frmVelto::~frmVelto() = default;
@@ -240,17 +249,22 @@ void frmVelto::keepReadingIn(std::unique_ptr<ReadingStore> s)
         static_cast<meter::Reading&>(state) = *reading;
     else
         loadProblem = std::get<QString>(loaded);
-    if (s->keeps())
-        store = std::move(s);
+    if (s->keeps()) {
+        saver = std::make_unique<keeping::Saver>(std::move(s));
+        connect(saver.get(), &keeping::Saver::failed, this, &frmVelto::reportSaveFailure);
+    }
     LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
 }
 
-void frmVelto::saveReading(bool waitForTheUser)
+void frmVelto::saveReading()
 {
-    if (!store)
-        return;
-    const QString failure = store->save(keptReading());
-    if (failure.isEmpty() || saveFailureReported)
+    if (saver)
+        saver->save(keptReading());
+}
+
+void frmVelto::reportSaveFailure(const QString& failure)
+{
+    if (saveFailureReported)
         return;
     saveFailureReported = true;
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(identity::name),
@@ -261,11 +275,31 @@ void frmVelto::saveReading(bool waitForTheUser)
     // It quotes a file name, which may hold anything, markup included.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (waitForTheUser) {
-        execForFreshKeys(*box);
-    } else {
-        box->setWindowModality(Qt::NonModal);
-        box->show();
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+void frmVelto::saveAtExit()
+{
+    if (!saver)
+        return;
+    // The last save is the one that matters: its failure is told every
+    // time, whatever was told before, and may be tried again.
+    for (;;) {
+        const QString failure = saver->saveNow(keptReading());
+        if (failure.isEmpty())
+            return;
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name),
+                        failure + QStringLiteral("\n\nIf the program ends now, the reading %1 is not kept. "
+                                                 "Try again, or close without saving?")
+                                      .arg(QString::fromLatin1(meter::readingText(keptReading()))),
+                        QMessageBox::Retry | QMessageBox::Close, this);
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Close);
+        box.setFont(font());
+        box.setTextFormat(Qt::PlainText);
+        if (execForFreshKeys(box) != QMessageBox::Retry)
+            return;
     }
 }
 
@@ -278,12 +312,12 @@ meter::Reading frmVelto::keptReading() const
 void frmVelto::saveForTheEnd()
 {
     Timer1->stop();
-    if (!store)
+    if (!saver)
         return;
-    const QString failure = store->save(keptReading());
+    const QString failure = saver->saveNow(keptReading());
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
-    store.reset();
+    saver.reset();
 }
 
 void frmVelto::moveEvent(QMoveEvent* event)
@@ -321,6 +355,24 @@ void frmVelto::showEvent(QShowEvent* event)
 void frmVelto::setBeep(std::function<void()> b)
 {
     beep = std::move(b);
+}
+
+void frmVelto::setClock(std::function<qint64()> c)
+{
+    clock = std::move(c);
+    pacedTimer = -2;   // paced afresh from the next event
+}
+
+void frmVelto::Timer1_Due()
+{
+    const qint64 now = clock();
+    if (Timer1->timerId() != pacedTimer) {
+        // Started again: its first event is one tick.
+        pacedTimer = Timer1->timerId();
+        pacer.start(now - timerPeriodMs);
+    }
+    for (auto n = pacer.ticksAt(now); n > 0; --n)
+        Timer1_Timer();
 }
 
 void frmVelto::Form_Load()
@@ -407,7 +459,7 @@ void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
     Timer1->stop();
-    saveReading(true);
+    saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
     if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized()) {

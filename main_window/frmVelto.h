@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "main_window/tick_pacer.h"
 #include "meter/meter.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class ReadingStore;
+
+namespace keeping {
+class Saver;
+}
 
 class QGroupBox;
 class QLabel;
@@ -48,9 +54,15 @@ public:
 
     // Replaces the system beep, e.g. to count beeps.
     void setBeep(std::function<void()> beep);
+    // Replaces the monotonic clock (milliseconds) that paces the ticks.
+    void setClock(std::function<qint64()> clock);
 
 public slots:
+    // One tick of the meter.
     void Timer1_Timer();
+    // A Timer1 event: the tick, and any that fell due while the GUI thread
+    // was held up (up to TickPacer::maxGap), each in full.
+    void Timer1_Due();
     // For an end that leaves no room for questions (a signal, a lost
     // display): stops counting, saves and lets go of the kept file; a
     // failed save is told on the standard error only.
@@ -67,14 +79,22 @@ private:
     void Command1_Click();
     void Text1_LostFocus();
     void showIntervalMessage();
-    void saveReading(bool waitForTheUser = false);
+    // Asks for a save and returns at once; the saver writes it.
+    void saveReading();
+    // The last save, which the user hears of whenever it fails.
+    void saveAtExit();
+    void reportSaveFailure(const QString& failure);
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
     bool intervalMessagePending = false;
-    std::unique_ptr<ReadingStore> store;
+    std::unique_ptr<keeping::Saver> saver;
+    QElapsedTimer elapsed;
+    std::function<qint64()> clock;
+    main_window::TickPacer pacer{timerPeriodMs};
+    int pacedTimer = -1;            // the timer whose events the pacer counts
     QString loadProblem;            // shown once the window is on screen
     bool saveFailureReported = false;
     bool centredInFrame = false;

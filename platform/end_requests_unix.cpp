@@ -16,6 +16,7 @@ namespace {
 
 constexpr int watched[] = {SIGTERM, SIGHUP, SIGINT};
 int channel[2] = {-1, -1};   // the handler writes [0], the event loop reads [1]
+bool ending = false;         // a request to end has been received
 struct sigaction previousActions[std::size(watched)];
 
 // Only what is async-signal-safe: one byte into the socket.
@@ -32,6 +33,7 @@ extern "C" void onSignal(int number)
 EndRequests::EndRequests(QObject* parent) : QObject(parent)
 {
     watchX11Connection(this);
+    ending = false;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
         return;
     // A burst of signals must never block the handler.
@@ -56,8 +58,22 @@ EndRequests::~EndRequests()
     watchX11Connection(nullptr);
     if (channel[0] < 0)
         return;
-    for (std::size_t i = 0; i < std::size(watched); ++i)
-        ::sigaction(watched[i], &previousActions[i], nullptr);
+    unsigned char unread = 0;
+    while (::read(channel[1], &unread, 1) > 0)
+        ending = true;
+    // Once told to end, the program is ending: a second request that came
+    // close behind must not end it by the default action, with an exit
+    // code that says it was killed.
+    for (std::size_t i = 0; i < std::size(watched); ++i) {
+        if (ending && previousActions[i].sa_handler != SIG_IGN) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(watched[i], &ignore, nullptr);
+        } else {
+            ::sigaction(watched[i], &previousActions[i], nullptr);
+        }
+    }
     delete notifier;
     ::close(channel[0]);
     ::close(channel[1]);
@@ -69,8 +85,10 @@ void EndRequests::readSignals()
     unsigned char bytes[16];
     ssize_t n = 0;
     while ((n = ::read(channel[1], bytes, sizeof bytes)) > 0)
-        for (ssize_t i = 0; i < n; ++i)
+        for (ssize_t i = 0; i < n; ++i) {
+            ending = true;
             emit received(bytes[i]);
+        }
 }
 
 } // namespace platform

@@ -4,7 +4,10 @@
 #include "platform/end_requests.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QThread>
+
+#include <cstring>
 
 #include <utility>
 
@@ -14,6 +17,26 @@ namespace {
 
 EndRequests* current = nullptr;
 QtMessageHandler previousHandler = nullptr;
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+// Whether the logging rules (QT_LOGGING_RULES and the like) want plain
+// warnings: they reach the handler below in any case, and are passed on
+// only if so.
+bool warningsWanted = true;
+
+bool isPlainWarning(QtMsgType type, const QMessageLogContext& context)
+{
+    return type == QtWarningMsg && (!context.category || std::strcmp(context.category, "default") == 0);
+}
+
+void keepPlainWarnings(QLoggingCategory* category)
+{
+    if (previousFilter)
+        previousFilter(category);
+    if (std::strcmp(category->categoryName(), "default") == 0) {
+        warningsWanted = category->isWarningEnabled();
+        category->setEnabled(QtWarningMsg, true);
+    }
+}
 
 // The xcb platform plugin logs this, then calls exit(1), when the X
 // connection breaks. That message is the last moment at which the program
@@ -27,6 +50,8 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         emit requests->displayLost();
         current = requests;
     }
+    if (isPlainWarning(type, context) && !warningsWanted)
+        return;
     if (previousHandler)
         previousHandler(type, context, message);
 }
@@ -39,7 +64,11 @@ void watchX11Connection(EndRequests* requests)
         Q_ASSERT(!current);
         current = requests;
         previousHandler = qInstallMessageHandler(watchMessages);
+        // The warning is a plain qWarning(): rules that turn such warnings
+        // off must not turn off the save.
+        previousFilter = QLoggingCategory::installFilter(keepPlainWarnings);
     } else {
+        QLoggingCategory::installFilter(previousFilter);
         qInstallMessageHandler(previousHandler);
         current = nullptr;
     }

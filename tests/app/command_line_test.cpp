@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -53,6 +58,23 @@ TEST(CommandLine, AFileNameThatIsNotUtf8IsRefused)
     const auto parsed = parse({"quorvel-timer", "--keep-reading=/tmp/\xc3\xa9t\xc3\xa9.ini"});
     ASSERT_TRUE(std::holds_alternative<CommandLine::Options>(parsed));
     EXPECT_EQ(std::get<CommandLine::Options>(parsed).keepReading, QStringLiteral("/tmp/\u00e9t\u00e9.ini"));
+}
+
+// Nor a relative name in a folder whose name is not UTF-8; nothing is made.
+TEST(CommandLine, ARelativeNameInAFolderThatIsNotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/st\xe4nde";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString previous = QDir::currentPath();
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    const auto parsed = parse({"quorvel-timer", "--keep-reading=r.ini"});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 1);
+    ReadingStore store(dir.filePath(QStringLiteral("st\uFFFDnde/r.ini")));
+    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("st\uFFFDnde"))));
 }
 
 // What is refused ends the program with a message that says what was

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "app/command_line.h"
 #include "child_process.h"
+#include "counting_meter.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "qt_printers.h"
@@ -24,81 +25,12 @@
 #include <memory>
 #include <string>
 
+using testing_support::Child;
 using testing_support::ChildProcess;
 using testing_support::Ending;
+using testing_support::startMeter;
 
 namespace {
-
-// The program as main() runs it, keeping its reading in `path`, counting
-// from the start; one byte goes to `readyFd` at every whole second counted.
-int runCountingMeter(const QString& path, int readyFd)
-{
-    int argc = 1;
-    char name[] = "quorvel-timer";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CommandLine::describeApplication();
-    CommandLine::Options options;
-    options.keepReading = path;
-    Module1::Main(options);
-    frmVelto* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<frmVelto*>(w))
-            window = f;
-    if (!window)
-        return 30;
-    window->Command2->click();
-    QTimer poll;
-    int told = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window->state.Seconds > told) {
-            told = window->state.Seconds;
-            const char byte = 'r';
-            [[maybe_unused]] const auto n = ::write(readyFd, &byte, 1);
-        }
-    });
-    poll.start(10);
-    return QApplication::exec();
-}
-
-struct Child {
-    std::unique_ptr<ChildProcess> process;
-    int ready = -1;   // a byte for every second counted
-
-    pid_t pid() const { return process ? process->pid() : -1; }
-
-    // Waits for the meter's next whole second; false if it ended first.
-    bool nextSecond() const
-    {
-        char byte = 0;
-        ssize_t n = 0;
-        while ((n = ::read(ready, &byte, 1)) < 0 && errno == EINTR) {
-        }
-        return n == 1;
-    }
-
-    Ending wait() const
-    {
-        ::close(ready);
-        return process->wait();
-    }
-};
-
-Child startMeter(const QString& path, const char* platform, const std::string& display = {})
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    auto process = std::make_unique<ChildProcess>([&] {
-        ::close(fds[0]);
-        ::setenv("QT_QPA_PLATFORM", platform, 1);
-        if (!display.empty())
-            ::setenv("DISPLAY", display.c_str(), 1);
-        return runCountingMeter(path, fds[1]);
-    });
-    ::close(fds[1]);
-    return {std::move(process), fds[0]};
-}
 
 QByteArray contents(const QString& path)
 {
@@ -134,6 +66,28 @@ TEST_P(EndingSignals, SaveTheReadingAndEndNormally)
 
 INSTANTIATE_TEST_SUITE_P(Logout, EndingSignals, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& c) { return std::string(sigabbrev_np(c.param)); });
+
+// A hangup and a termination close together, as a closing terminal and a
+// session manager send them: one save, and still a normal end.
+TEST(EndingSignals, CloseTogetherStillEndNormally)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const Child child = startMeter(path, "offscreen");
+    ASSERT_GT(child.pid(), 0);
+    ASSERT_TRUE(child.nextSecond());
+    const pid_t pid = child.pid();
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    // Terminations until it has gone, so that one comes while it ends.
+    while (child.process->running()) {
+        ::kill(pid, SIGTERM);
+        ::usleep(200);
+    }
+    const Ending end = child.wait();
+    ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.code, 0);
+    expectAFewSecondsKept(path);
+}
 
 // Started with SIGHUP ignored (nohup), the meter keeps running when the
 // terminal goes away.
@@ -197,21 +151,33 @@ struct Xvfb {
 };
 
 // Qt ends the program itself when the X connection breaks; the reading is
-// saved on the way.
-TEST(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
+// saved on the way, whatever the logging rules say.
+class LostDisplay : public testing::TestWithParam<const char*> {};
+
+TEST_P(LostDisplay, TheReadingIsSavedBeforeTheProgramEnds)
 {
     Xvfb x;
     if (x.display.empty())
         GTEST_SKIP() << "Xvfb could not be started";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    if (*GetParam())
+        ::setenv("QT_LOGGING_RULES", GetParam(), 1);
     const Child child = startMeter(path, "xcb", x.display);
+    ::unsetenv("QT_LOGGING_RULES");
     ASSERT_GT(child.pid(), 0);
     ASSERT_TRUE(child.nextSecond());
     x.stop();
     EXPECT_TRUE(child.wait().exited);
     expectAFewSecondsKept(path);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
 }
+
+const char* const rules[][2] = {
+    {"none", ""}, {"all_off", "*=false"}, {"warnings_off", "*.warning=false"}, {"plain_warnings_off", "default.warning=false"}};
+
+INSTANTIATE_TEST_SUITE_P(LoggingRules, LostDisplay, testing::Values(rules[0][1], rules[1][1], rules[2][1], rules[3][1]),
+                         [](const auto& c) { return std::string(rules[c.index][0]); });
 
 // The real program, holding its lock file; the test process stands for a
 // second meter.

@@ -2,6 +2,7 @@
 // Start-up: what happens before the main window is the user's.
 #include "app/Module1.h"
 #include "gui_helpers.h"
+#include "new_file.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 
@@ -55,7 +56,7 @@ private slots:
         w->close();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
+        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
     }
 
 };

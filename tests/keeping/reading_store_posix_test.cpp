@@ -11,7 +11,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -101,6 +103,25 @@ TEST_F(Store, AFileThatMayNotBeRead)
     EXPECT_EQ(code, 0);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
+}
+
+// A writable file in a folder that is not: the folder is named as the cause.
+TEST_F(Store, AFolderThatMayNotBeWrittenInIsNamed)
+{
+    put(path, kept120);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const int code = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        const QString failure = ReadingStore(path).save({2, 0, 0, 0});
+        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(dir.path())) ? 0 : 1;
+    });
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contents(path), kept120);
 }
 
 TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
@@ -235,6 +256,102 @@ TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
     EXPECT_EQ(store.lock(), QString());
     EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
 }
+
+// A link to a name that is not UTF-8 is refused as such a name is: read,
+// it would be saved into a third file named with U+FFFD.
+TEST_F(Store, ALinkToANameThatIsNotUtf8IsRefused)
+{
+    const QByteArray real = QFile::encodeName(dir.path()) + "/st\xe4nde.ini";
+    {
+        QFile f;
+        const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write(kept120);
+    }
+    ASSERT_EQ(::symlink(real.constData(), QFile::encodeName(path).constData()), 0);
+    ReadingStore store(path);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("whose name holds U+FFFD"))) << std::get<QString>(loaded);
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_NE(::access((QFile::encodeName(dir.path()) + "/st\xef\xbf\xbdnde.ini").constData(), F_OK), 0);
+    QFile f;
+    const int fd = ::open(real.constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(f.readAll(), kept120);
+}
+
+// The base-directory rules say a relative XDG_DATA_HOME is to be ignored.
+TEST(StoreDefault, ARelativeDataHomeIsIgnored)
+{
+    const int code = inChild([] {
+        ::setenv("XDG_DATA_HOME", "relative/share", 1);
+        const QString path = ReadingStore::defaultPath();
+        if (!QDir::isAbsolutePath(path) || path.contains(QStringLiteral("relative")))
+            return 1;
+        return path.startsWith(QDir::homePath() + QStringLiteral("/.local/share/")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: follows the current folder, 2: not below ~/.local/share";
+}
+
+struct BadLock {
+    const char* name;
+    std::function<bool(const QString&)> make;   // puts it at the lock file's path
+    const char* says;
+    bool asAnotherUser = false;   // for whom it is unreadable, where the tests run as root
+};
+
+void PrintTo(const BadLock& c, std::ostream* os) { *os << c.name; }
+
+class BadLocks : public testing::TestWithParam<BadLock> {};
+
+// Whatever stands where the lock file goes is refused by name, at once (a
+// hang here is the fault), and left as it is; the refusal says what to do.
+TEST_P(BadLocks, AreRefusedByNameAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    ASSERT_TRUE(GetParam().make(lockPath));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &before), 0);
+    const int code = inChild([&] {
+        if (GetParam().asAnotherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 3;
+        const QString refused = ReadingStore(path).lock();
+        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(lockPath)))
+            return 1;
+        if (!refused.contains(QString::fromUtf8(GetParam().says)) || !refused.contains(QStringLiteral("does not start")))
+            return 2;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "1: the lock file is not named, 2: not what it is or what to do";
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("elsewhere"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadLocks,
+    testing::Values(
+        BadLock{"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0666) == 0; },
+                "it is a named pipe (FIFO), not a lock file"},
+        BadLock{"dangling_link",
+                [](const QString& p) { return QFile::link(QFileInfo(p).absolutePath() + QStringLiteral("/elsewhere"), p); },
+                "it is a symbolic link, not a lock file"},
+        BadLock{"unreadable",
+                [](const QString& p) {
+                    QFile f(p);
+                    return f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::Permissions());
+                },
+                "it cannot be opened (Permission denied)", true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
 {

@@ -2,12 +2,17 @@
 // The kept file on every system: what is read, what is refused, what a save
 // leaves, and one meter per file.
 #include "failing_writer.h"
+#include "keeping/saver.h"
 #include "keeping_files.h"
+#include "new_file.h"
 #include "meter/profile.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace testing_support;
 
@@ -26,7 +31,15 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
     const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
     ReadingStore store(nested);
     EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
-    EXPECT_EQ(contents(nested), "[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n");
+    // A new file gets the system's line ends.
+    EXPECT_EQ(contents(nested), asNewFile("[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n"));
+    // One that has line ends keeps them.
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
+        put(nested, "; mine" + eol);
+        EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+        EXPECT_EQ(contents(nested), QByteArray("; mine\n[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n")
+                                        .replace("\n", eol));
+    }
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Tenths, 6);
@@ -154,6 +167,26 @@ TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
     EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
 }
 
+// Runs that end before they save over a bad file copy nothing twice.
+TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
+{
+    const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\n";
+    put(path, bad);
+    for (int run = 0; run < 3; ++run) {
+        const auto loaded = ReadingStore(path).load();
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+        EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("copied to \"%1\"").arg(native(path + QStringLiteral(".unusable")))))
+            << std::get<QString>(loaded);
+    }
+    const QByteArray other = "[Auto Cycle Time]\nHours= x\n";
+    put(path, other);
+    ASSERT_TRUE(std::holds_alternative<QString>(ReadingStore(path).load()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.unusable"), QStringLiteral("Velto.ini.unusable-2")}));
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable")), bad);
+    EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), other);
+}
+
 TEST_F(Store, AFolderInThePlaceOfTheFile)
 {
     ASSERT_TRUE(QDir().mkpath(path));
@@ -213,6 +246,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"sparse_3_GB", qint64{3} << 30, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A file at the limit that the reading would make longer stays as it is.
+TEST_F(Store, ASaveNeverWritesAFileLargerThanALoadTakes)
+{
+    QByteArray text = kept120;
+    while (static_cast<std::size_t>(text.size()) < meter::profile::maxFileSize)
+        text += QByteArray(std::min<qsizetype>(99, static_cast<qsizetype>(meter::profile::maxFileSize) - text.size() - 1), ';') + '\n';
+    put(path, text);
+    ReadingStore store(path);
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
+    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());   // as long as before
+    const QString failure = store.save({32767, 59, 59, 9});
+    EXPECT_TRUE(failure.contains(QStringLiteral("it would be %1 bytes long").arg(meter::profile::maxFileSize + 4))) << failure;
+    EXPECT_EQ(QFileInfo(path).size(), qint64{meter::profile::maxFileSize});
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(ReadingStore(path).load()));
+}
+
 struct FailedWrite {
     const char* name;
     std::function<qint64(QIODevice&, const QByteArray&)> write;
@@ -255,6 +304,113 @@ TEST_F(Store, OneMeterAtATimeKeepsAFile)
     EXPECT_EQ(ReadingStore(path).lock(), QString());
 }
 
+// Removing the lock file (or trying to: Windows refuses while it is open)
+// does not let a second meter in.
+TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    auto first = std::make_unique<ReadingStore>(path);
+    ASSERT_EQ(first->lock(), QString());
+    QFile::remove(lockPath);
+    const QString held = ReadingStore(path).lock();
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
+        << held;
+    first.reset();
+    EXPECT_EQ(ReadingStore(path).lock(), QString());
+}
+
+// What a lock file says is only a note: one that no running meter locks is
+// used, whatever it holds (even this process's own number, as Windows
+// hands out the numbers of ended processes again at once).
+class LeftLocks : public testing::TestWithParam<BadFile> {};
+
+TEST_P(LeftLocks, AreUsedAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path + QStringLiteral(".lock"), GetParam().text);
+    ReadingStore store(path);
+    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeftLocks,
+    testing::Values(BadFile{"empty", "", ""},
+                    BadFile{"this_process", QByteArray::number(QCoreApplication::applicationPid()) + "\n", ""},
+                    BadFile{"another_host", "1\nQuorvel Timer\nelsewhere.example\n", ""},
+                    BadFile{"garbage", "\xff\xfe\x00\x01", ""}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkpath(lockPath));
+    const QString refused = ReadingStore(path).lock();
+    EXPECT_TRUE(refused.contains(QStringLiteral("The lock file \"%1\"").arg(native(lockPath)))) << refused;
+    EXPECT_TRUE(refused.contains(QStringLiteral("Remove what is in its place"))) << refused;
+    EXPECT_TRUE(QFileInfo(lockPath).isDir());
+}
+
+// A kept file named as a lock file, maybe another meter's, is never read
+// as a reading, copied aside or written into.
+TEST_F(Store, AFileNamedAsALockIsRefused)
+{
+    ReadingStore other(path);
+    ASSERT_EQ(other.lock(), QString());
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QByteArray lock = contents(lockPath);
+    ReadingStore store(lockPath);
+    const auto loaded = store.load();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("its name ends in \".lock\""))) << std::get<QString>(loaded);
+    EXPECT_FALSE(store.keeps());
+    EXPECT_FALSE(ReadingStore(lockPath).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_EQ(contents(lockPath), lock);
+    EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".unusable")));
+}
+
+#ifdef Q_OS_WIN
+// Device names and unreachable shares are refused at the start, as devices
+// are elsewhere; no lock is taken for them.
+TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString local = QDir::toNativeSeparators(dir.path()) + QLatin1Char('\\');
+    for (const auto& [path, says] :
+         {std::pair{QStringLiteral("NUL"), "for the device NUL"}, {local + QStringLiteral("con"), "for the device CON"},
+          {local + QStringLiteral("COM1"), "for the device COM1"}, {local + QStringLiteral("aux.ini"), "for the device AUX"},
+          {local + QStringLiteral("Nul .txt"), "for the device NUL"},
+          {QStringLiteral("\\\\quorvel-nowhere.invalid\\share\\Velto.ini"), "cannot be reached"}}) {
+        ReadingStore store(path);
+        EXPECT_EQ(store.lock(), QString()) << path.toStdString();
+        const auto loaded = store.load();
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << path.toStdString();
+        EXPECT_TRUE(std::get<QString>(loaded).contains(QString::fromUtf8(says))) << std::get<QString>(loaded);
+        EXPECT_FALSE(store.keeps());
+        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// "r.ini." and "r.ini " are "r.ini" to Windows: one file, one meter.
+TEST_F(Store, NamesAreTheFilesWindowsMeans)
+{
+    ReadingStore first(path);
+    ASSERT_EQ(first.lock(), QString());
+    for (const QString& alias : {path + QStringLiteral("."), path + QStringLiteral(" "), path + QStringLiteral(". .")}) {
+        ReadingStore other(alias);
+        EXPECT_EQ(other.path(), path);
+        EXPECT_FALSE(other.lock().isEmpty()) << alias.toStdString();
+    }
+    EXPECT_EQ(first.save({1, 0, 0, 0}), QString());
+    const auto loaded = ReadingStore(path + QStringLiteral(" ")).load();
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
+    EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.lock")}));
+}
+#endif
+
 TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
 {
     QTemporaryDir dir;
@@ -266,6 +422,76 @@ TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
     EXPECT_FALSE(store.keeps());
     EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A disk that takes its time: every save waits in front of the rename until
+// the test lets it go, and tells which thread it ran on.
+struct HeldDisk {
+    QSemaphore entered;
+    QSemaphore release;
+    std::atomic<int> saves = 0;
+    std::atomic<bool> onCallersThread = false;
+
+    std::unique_ptr<keeping::Writer> writer()
+    {
+        QThread* caller = QThread::currentThread();
+        return beforeCommitting([this, caller] {
+            onCallersThread = onCallersThread || QThread::currentThread() == caller;
+            ++saves;
+            entered.release();
+            release.acquire();
+        });
+    }
+};
+
+// Saving returns at once, one save at a time, and the newest reading is
+// what the file holds in the end; the last save waits for the one in flight.
+TEST_F(Store, SavesRunOneAtATimeApartFromTheCallerAndInOrder)
+{
+    HeldDisk disk;
+    auto saver = std::make_unique<keeping::Saver>(std::make_unique<ReadingStore>(path, disk.writer()));
+    std::atomic<int> failures = 0;
+    QObject::connect(saver.get(), &keeping::Saver::failed, [&] { ++failures; });
+    saver->save({1, 0, 0, 0});
+    ASSERT_TRUE(disk.entered.tryAcquire(1, 30'000)) << "the save never started";
+    // Asked for while the first is held: only the newest is written after it.
+    for (std::int16_t h = 2; h <= 4; ++h)
+        saver->save({h, 0, 0, 0});
+    EXPECT_FALSE(disk.onCallersThread);
+    EXPECT_EQ(disk.saves, 1);
+    disk.release.release(1);
+    ASSERT_TRUE(disk.entered.tryAcquire(1, 30'000));
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 1\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+    // The last one waits for the one in flight, and lands after it.
+    disk.release.release(2);
+    EXPECT_EQ(saver->saveNow({5, 0, 0, 0}), QString());
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 5\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+    EXPECT_EQ(disk.saves, 3);
+    saver.reset();
+    EXPECT_EQ(failures, 0);
+}
+
+// Going away, it writes what was asked for first; a failure is told.
+TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
+{
+    std::atomic<int> failures = 0;
+    {
+        keeping::Saver saver(std::make_unique<ReadingStore>(path));
+        saver.save({7, 1, 2, 3});
+    }
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n"));
+    {
+        keeping::Saver saver(std::make_unique<ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
+                                 return qint64{-1};
+                             })));
+        QObject::connect(&saver, &keeping::Saver::failed, [&](const QString& why) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("The reading cannot be saved"))) << why;
+            ++failures;
+        });
+        saver.save({8, 0, 0, 0});
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "failing_writer.h"
 #include "gui_helpers.h"
+#include "new_file.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
@@ -675,8 +677,9 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
         };
         const auto fileWith = [](int h, int m, int s, int t) {
-            return QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
-                .arg(h).arg(m).arg(s).arg(t);
+            return QString::fromLatin1(testing_support::asNewFile(
+                QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
+                    .arg(h).arg(m).arg(s).arg(t).toLatin1()));
         };
         QVERIFY(ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
 
@@ -690,17 +693,17 @@ private slots:
         QCOMPARE(kept(), fileWith(1, 2, 59, 4));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
-        QCOMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
+        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
         tick(3);
         realClick(w->Command3);
-        QCOMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
+        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
         realClick(w->Command1);
         settle();
         QVERIFY(seen->shown);
         tick();
-        QCOMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
+        QTRY_COMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
 
         w->state.Auto_On = true;
         tick(7);
@@ -737,7 +740,7 @@ private slots:
         w->close();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
+        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     }
 
     void aBadKeptFileIsReportedAndLeftAlone()
@@ -832,9 +835,8 @@ private slots:
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command3);
-        settle();
+        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
         auto* failed = w->findChild<QMessageBox*>();
-        QVERIFY(failed && failed->isVisible());
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
         QDir::setCurrent(previous);
@@ -856,7 +858,7 @@ private slots:
             const auto found = w->findChildren<QMessageBox*>();
             return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
         };
-        QCOMPARE(boxes(), 1);
+        QTRY_COMPARE(boxes(), 1);
         QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
@@ -867,6 +869,45 @@ private slots:
         settle();
         QCOMPARE(boxes(), 1);
         QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
+    }
+
+    // Told at Exit even after a failure was told at Pause; Retry saves again.
+    void aFailedSaveAtExitIsAlwaysTold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        auto failing = std::make_shared<int>(3);   // the saves that fail: Pause, Exit, its first retry
+        delete w;
+        w = openMainWindow([&](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<ReadingStore>(
+                path, testing_support::writingWith([failing](QIODevice& file, const QByteArray& bytes) {
+                    return (*failing)-- > 0 ? qint64{-1} : file.write(bytes);
+                })));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->Command2);
+        tick(25);
+        realClick(w->Command3);
+        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
+        w->findChild<QMessageBox*>()->close();
+        settle();
+        QStringList told;
+        std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+            told << box->text();
+            if (told.size() == 1)
+                answerNextBox(answer);
+            box->button(QMessageBox::Retry)->click();
+        };
+        answerNextBox(answer);
+        w->close();
+        settle();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith(QStringLiteral("The reading cannot be saved")), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told[0]));
+        QVERIFY(w.isNull());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 2\nTenths= 5\n"));
     }
 
     void withoutTheOptionNothingIsWritten()

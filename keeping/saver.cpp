@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keeping/saver.h"
+
+#include "keeping/reading_store.h"
+
+#include <QThread>
+
+namespace keeping {
+
+Saver::Saver(std::unique_ptr<ReadingStore> store, QObject* parent)
+    : QObject(parent), kept(std::move(store))
+{
+    thread = QThread::create([this] { run(); });
+    thread->setObjectName(QStringLiteral("saver"));
+    thread->start();
+}
+
+Saver::~Saver()
+{
+    {
+        const QMutexLocker lock(&mutex);
+        stopping = true;
+        wake.wakeAll();
+    }
+    thread->wait();
+    delete thread;
+}
+
+void Saver::save(const meter::Reading& reading)
+{
+    const QMutexLocker lock(&mutex);
+    waiting = reading;
+    wake.wakeAll();
+}
+
+QString Saver::saveNow(const meter::Reading& reading)
+{
+    {
+        QMutexLocker lock(&mutex);
+        // Older than this one: it need not be written any more.
+        waiting.reset();
+        while (busy)
+            done.wait(&mutex);
+    }
+    // Only this thread asks for saves, so the saver stays idle meanwhile.
+    return kept->save(reading);
+}
+
+void Saver::run()
+{
+    QMutexLocker lock(&mutex);
+    for (;;) {
+        while (!waiting && !stopping)
+            wake.wait(&mutex);
+        if (!waiting)
+            return;
+        const meter::Reading reading = *waiting;
+        waiting.reset();
+        busy = true;
+        lock.unlock();
+        const QString failure = kept->save(reading);
+        lock.relock();
+        busy = false;
+        done.wakeAll();
+        if (!failure.isEmpty()) {
+            lock.unlock();
+            emit failed(failure);
+            lock.relock();
+        }
+    }
+}
+
+} // namespace keeping

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "meter/meter.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QWaitCondition>
+
+#include <memory>
+#include <optional>
+
+class QThread;
+class ReadingStore;
+
+namespace keeping {
+
+// Writes and syncs the kept file on a thread of its own: a slow disk (a USB
+// stick, a network folder) must never hold up the meter's ticks. One save
+// runs at a time, in the order asked for, and the last reading asked for is
+// the one that ends up in the file.
+class Saver : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Saver(std::unique_ptr<ReadingStore> store, QObject* parent = nullptr);
+    // Waits for the saves asked for, then lets go of the store and its lock.
+    ~Saver() override;
+
+    // Returns at once. A reading asked for while another is being written
+    // waits for it, and replaces any that is still waiting.
+    void save(const meter::Reading& reading);
+
+    // For the saves that matter most (Exit, the end of the session): waits
+    // for the one being written, then writes this one. Gives what went
+    // wrong, in words for the user, or nothing.
+    QString saveNow(const meter::Reading& reading);
+
+signals:
+    // A save asked for with save() failed; delivered on the owner's thread.
+    void failed(const QString& why);
+
+private:
+    void run();
+
+    std::unique_ptr<ReadingStore> kept;
+    QThread* thread = nullptr;
+    QMutex mutex;
+    QWaitCondition wake;   // something to save, or time to stop
+    QWaitCondition done;   // a save has ended
+    std::optional<meter::Reading> waiting;
+    bool busy = false;     // the thread is writing
+    bool stopping = false;
+};
+
+} // namespace keeping

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on a slow disk: slow_sync (loaded with LD_PRELOAD) holds
+// every fsync() until the test lets it go. The meter must count on.
+#include "counting_meter.h"
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+
+using namespace testing_support;
+
+namespace {
+
+TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
+{
+    ASSERT_NE(std::getenv("LD_PRELOAD"), nullptr) << "run with slow_sync preloaded";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n");
+    }
+    int tell[2];
+    int gate[2];
+    ASSERT_EQ(::pipe(tell), 0);
+    ASSERT_EQ(::pipe(gate), 0);
+    ::setenv("QUORVEL_SYNC_TELL_FD", std::to_string(tell[1]).c_str(), 1);
+    ::setenv("QUORVEL_SYNC_GATE_FD", std::to_string(gate[0]).c_str(), 1);
+    // Only the kept file: fontconfig and the lock sync files of their own.
+    ::setenv("QUORVEL_SYNC_MATCH", QFile::encodeName(dir.path() + QStringLiteral("/*")).constData(), 1);
+    ::setenv("QUORVEL_SYNC_SKIP", "*.lock", 1);
+    const Child child = startMeter(path, "offscreen");
+    ::unsetenv("QUORVEL_SYNC_TELL_FD");
+    ::unsetenv("QUORVEL_SYNC_GATE_FD");
+    ::unsetenv("QUORVEL_SYNC_MATCH");
+    ::unsetenv("QUORVEL_SYNC_SKIP");
+    ::close(tell[1]);
+    ::close(gate[0]);
+    ASSERT_GT(child.pid(), 0);
+    // A test that fails half-way leaves no meter behind, held at the gate.
+    const std::unique_ptr<const Child, void (*)(const Child*)> stopper(&child, [](const Child* c) {
+        if (c->process->running())
+            ::kill(c->pid(), SIGKILL);
+    });
+
+    // The save at the whole minute reaches the disk and is held there.
+    pollfd p{tell[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 60'000), 1) << "no save reached the disk";
+    // Two more seconds counted while it is held (these waits only bound a
+    // meter that stands still).
+    for (int second = -1; second != 2;) {
+        second = child.secondWithin(30'000);
+        ASSERT_GE(second, 0) << "the meter stood still while the file was synced";
+    }
+    // The disk catches up (the child holds the gate open too, so it gets
+    // a byte for each sync to come rather than its end).
+    const QByteArray bytes(64, 'g');
+    ASSERT_EQ(::write(gate[1], bytes.constData(), 64), 64);
+    ::kill(child.pid(), SIGTERM);
+    const Ending end = child.wait();
+    ::close(tell[0]);
+    ::close(gate[1]);
+    EXPECT_TRUE(end.exited && end.code == 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kept = f.readAll();
+    EXPECT_TRUE(kept.startsWith("[Auto Cycle Time]\nHours= 0\nMinutes= 1\nSeconds= ")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("Seconds= 0\n") || kept.contains("Seconds= 1\n")) << kept.toStdString();
+}
+
+} // namespace
