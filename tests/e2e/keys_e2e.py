@@ -13,7 +13,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, wait_for  # noqa: E402
+from xsession import XSession, eventually, wait_for  # noqa: E402
+from report import Report  # noqa: E402
 
 # Long enough for the server to repeat the key several times (by default it
 # starts after 660 ms, then 25 times a second).
@@ -91,20 +92,12 @@ def frame_centre(x, window):
 
 
 def shown(condition):
-    try:
-        wait_for(condition, 10, "a window")
-        return True
-    except AssertionError:
-        return False
+    return eventually(condition, 10)
 
 
 def main(program):
-    failures = []
-
-    def check(ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+    report = Report()
+    check = report.check
 
     with XSession() as x, tempfile.TemporaryDirectory() as folder:
         kept = os.path.join(folder, "Velto.ini")
@@ -192,14 +185,11 @@ def main(program):
             check(code == 0, f"after {how}, the reminder's OK ends the program (exit code {code})")
             if code is None:
                 run.app.kill()
-        if failures:
+        if report.failed:
             for i, r in enumerate(RUNS, 1):
                 print(f"--- the program's messages, run {i} ---\n" + r.messages(), flush=True)
 
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        return 1
-    return 0
+    return report.close()
 
 
 if __name__ == "__main__":

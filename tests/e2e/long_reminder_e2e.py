@@ -13,6 +13,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import XSession, wait_for  # noqa: E402
+from report import Report  # noqa: E402
 
 # More than half the label wide and less than all of it, so each word takes a
 # line of its own; W has no descender, so every whole line is as tall as another.
@@ -49,12 +50,8 @@ def text_lines(rows, left, right, top, bottom):
 
 
 def main(program):
-    failures = []
-
-    def check(ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+    report = Report()
+    check = report.check
 
     with XSession() as x, tempfile.TemporaryDirectory() as folder:
         kept = os.path.join(folder, "Velto.ini")
@@ -98,10 +95,7 @@ def main(program):
             app.terminate()
             app.wait(10)
 
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        return 1
-    return 0
+    return report.close()
 
 
 if __name__ == "__main__":

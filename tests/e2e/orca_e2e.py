@@ -21,7 +21,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import TIMEOUT_SCALE, XSession, wait_for  # noqa: E402
+from xsession import TIMEOUT_SCALE, XSession, eventually, wait_for  # noqa: E402
+from report import Report  # noqa: E402
 import a11y  # noqa: E402
 
 APP = "Quorvel Timer"
@@ -65,12 +66,8 @@ def show_log(log):
 
 
 def main(program):
-    failures = []
-
-    def check(ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+    report = Report()
+    check = report.check
 
     # Orca will not start while another Orca of the same user runs, on any
     # display: runs of this test (the main and the sanitizer build) take turns.
@@ -117,11 +114,8 @@ def main(program):
         def spoken_once(marker, before=None, timeout=20):
             """Waits for the message to be spoken after `marker`; the log
             reaches the disk in blocks, pushed out by the reading's events."""
-            try:
-                wait_for(lambda: MESSAGE in " ".join(spoken_after(read_lines(orca_log), marker, before) or []),
-                         timeout, f"{MESSAGE!r} in Orca's log", poll=0.5)
-            except AssertionError:
-                pass
+            eventually(lambda: MESSAGE in " ".join(spoken_after(read_lines(orca_log), marker, before) or []),
+                       timeout, poll=0.5)
 
         # As a blind user would: interval 1, the message, then Start, all
         # from the keyboard (the interval box has the focus at opening).
@@ -180,14 +174,11 @@ def main(program):
         print(f"when it comes back: {back}", flush=True)
         check(back is not None and MESSAGE in " ".join(back),
               "the message is spoken again when the next reminder brings the reminder back")
-        if failures:
+        if report.failed:
             orca_out.seek(0)
             print("--- Orca's messages ---\n" + orca_out.read(), flush=True)
 
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        return 1
-    return 0
+    return report.close()
 
 
 if __name__ == "__main__":
