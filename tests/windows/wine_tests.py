@@ -295,6 +295,37 @@ def read_kept(path):
     return tuple(int(s[k]) for k in ("Hours", "Minutes", "Seconds", "Tenths"))
 
 
+def shortcut(path):
+    """A shell link's target (its local path) and arguments."""
+    with open(path, "rb") as f:
+        link = f.read()
+
+    def u16(at):
+        return int.from_bytes(link[at:at + 2], "little")
+
+    def u32(at):
+        return int.from_bytes(link[at:at + 4], "little")
+
+    if u32(0) != 0x4C:
+        raise ValueError(f"{path} is not a shell link")
+    flags, at, target = u32(20), 0x4C, None
+    if flags & 0x01:   # HasLinkTargetIDList
+        at += 2 + u16(at)
+    if flags & 0x02:   # HasLinkInfo
+        local = at + u32(at + 16)
+        target = link[local:link.index(b"\0", local)].decode("latin-1")   # the ANSI code page's
+        at += u32(at)
+    strings = {}
+    for bit, name in ((0x04, "name"), (0x08, "relative"), (0x10, "folder"), (0x20, "arguments"), (0x40, "icon")):
+        if flags & bit:
+            size = u16(at) * (2 if flags & 0x80 else 1)
+            # Wine counts a closing NUL too.
+            text = link[at + 2:at + 2 + size].decode("utf-16-le" if flags & 0x80 else "latin-1")
+            strings[name] = text.rstrip("\0")
+            at += 2 + size
+    return target, strings.get("arguments", "")
+
+
 class InstalledCopy:
     """The installer's work in a fresh prefix at one dpi: installed, run with
     a kept reading up to a reminder, and uninstalled."""
@@ -311,7 +342,9 @@ class InstalledCopy:
             prefix.set_dpi(dpi)
         self.folder = os.path.join(self.prefix.user_folder(r"AppData\Local"), "Programs", "Quorvel Timer")
         appdata = self.prefix.user_folder(r"AppData\Roaming")
-        self.shortcut = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs", "Quorvel Timer.lnk")
+        programs = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs")
+        self.shortcut = os.path.join(programs, "Quorvel Timer.lnk")
+        self.keeping_shortcut = os.path.join(programs, "Quorvel Timer (keeps its reading).lnk")
         self.kept = os.path.join(appdata, "Quorvel Timer", "Velto.ini")
 
     def install(self, setup):
@@ -333,7 +366,14 @@ class InstalledCopy:
                            for f in files) / 1024
         check(size_kb is not None and abs(size_kb - installed_kb) <= installed_kb / 20,
               f"the size it gives is what was installed ({size_kb} of {installed_kb:.0f} KiB)")
-        check(os.path.isfile(self.shortcut), "a Start-menu shortcut")
+        links = {}
+        for name, path in (("plain", self.shortcut), ("keeping", self.keeping_shortcut)):
+            if os.path.isfile(path):
+                target, arguments = shortcut(path)
+                links[name] = (target or "").endswith(r"\Quorvel Timer\quorvel-timer.exe"), arguments
+        check(links.get("plain") == (True, ""), f"a Start-menu shortcut to the program ({links.get('plain')})")
+        check(links.get("keeping") == (True, "--keep-reading"),
+              f"and one beside it, \"Quorvel Timer (keeps its reading)\", with --keep-reading ({links.get('keeping')})")
 
     def main_window_size(self, main):
         """Qt scales the window; rounding may give a pixel either way."""
@@ -383,7 +423,10 @@ class InstalledCopy:
         x, check = self.x, self.report.check
         write_kept(self.kept, 4, 59, 0)
         bells = Bells(x, self.bell_listener)
-        app = self.prefix.spawn([os.path.join(self.folder, "quorvel-timer.exe"), "--keep-reading"])
+        # Started as the Start menu's "keeps its reading" shortcut starts it
+        # (the shell's start would not wait for it, nor give its exit code).
+        target, arguments = shortcut(self.keeping_shortcut)
+        app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
         # Start only switches counting on, so a repeated click does no harm.
@@ -411,7 +454,7 @@ class InstalledCopy:
         check = self.report.check
         check(not os.path.exists(self.folder), "silent uninstall removes the program's folder")
         check(self.prefix.reg_query(UNINSTALL_KEY).returncode != 0, "and its Add/Remove Programs entry")
-        check(not os.path.exists(self.shortcut), "and the shortcut")
+        check(not os.path.exists(self.shortcut) and not os.path.exists(self.keeping_shortcut), "and both shortcuts")
         check(os.path.isfile(self.kept), "and leaves the kept reading")
 
 
