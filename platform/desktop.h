@@ -15,6 +15,11 @@ namespace platform {
 // platform.
 void prepareApplication(int argc, char** argv);
 
+// Marks the program as running until it ends, so that the Windows installer
+// and uninstaller can tell (a named mutex there; nothing elsewhere). First
+// thing at start-up.
+void markRunning();
+
 // Keeps a window above all ordinary windows without moving or resizing it.
 // Call before the window is first shown.
 void makeTopmost(QWidget* window);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop.h"
 
+#include "identity.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
@@ -12,6 +14,13 @@
 namespace platform {
 
 void prepareApplication(int, char**) {}
+
+void markRunning()
+{
+    // Held until the process ends, when Windows closes the handle; the
+    // installer and the uninstaller look for the name with OpenMutexW.
+    CreateMutexW(nullptr, FALSE, L"Local\\" QUORVEL_RUNNING_MARK);
+}
 
 void makeTopmost(QWidget* window)
 {

@@ -375,6 +375,69 @@ class InstalledCopy:
         check(links.get("keeping") == (True, "--keep-reading"),
               f"and one beside it, \"Quorvel Timer (keeps its reading)\", with --keep-reading ({links.get('keeping')})")
 
+    def installed_state(self):
+        """What an install or an uninstall would change: the program, the
+        entry, the shortcuts, and a mark in README.txt that a new install
+        would write over."""
+        readme = os.path.join(self.folder, "README.txt")
+        with open(readme, "rb") as f:
+            marked = f.read().endswith(b"marked\r\n")
+        return (os.path.isfile(os.path.join(self.folder, "quorvel-timer.exe")),
+                self.prefix.reg_query(UNINSTALL_KEY).returncode == 0,
+                os.path.isfile(self.shortcut), os.path.isfile(self.keeping_shortcut), marked)
+
+    def refused_while_running(self, setup, probe):
+        """Files in use can be neither replaced nor removed: while the program
+        runs, the installer and the uninstaller ask for it to be closed, and
+        silently fail with a non-zero exit code, changing nothing."""
+        x, check = self.x, self.report.check
+        with open(os.path.join(self.folder, "README.txt"), "ab") as f:
+            f.write(b"marked\r\n")
+        unchanged = (True, True, True, True, True)
+        app = self.prefix.spawn([os.path.join(self.folder, "quorvel-timer.exe")])
+        main = x.wait_window("^Quorvel Timer - ", 60)
+
+        out = self.prefix.run([setup, "/S"], timeout=300)
+        state = self.installed_state()
+        check(out.returncode != 0 and state == unchanged,
+              f"a silent install over the running program fails (code {out.returncode}) and changes nothing ({state})")
+        # NSIS's uninstaller hands over to a copy of itself in %TEMP% and
+        # returns 0 at once; its exit code comes through when it is run as
+        # such a copy, as NSIS documents. It reads _?= only unquoted: the
+        # folder's short name has no blank.
+        folder = rf"C:\users\{self.prefix.user}\AppData\Local\Programs\Quorvel Timer"
+        folder = self.prefix.run(["winepath", "-s", folder]).stdout.strip()
+        copy = os.path.join(tempfile.mkdtemp(dir=self.prefix.path), "uninstall.exe")
+        shutil.copy(os.path.join(self.folder, "uninstall.exe"), copy)
+        out = self.prefix.run([copy, "/S", "_?=" + folder], timeout=300)
+        state = self.installed_state()
+        check(out.returncode != 0 and state == unchanged,
+              f"a silent uninstall of the running program fails (code {out.returncode}) and changes nothing ({state})")
+
+        # Not silent, it asks; Cancel ends it.
+        asking = self.prefix.spawn([setup])
+        box = x.wait_window("^Quorvel Timer Setup$", 60)
+        texts = []
+
+        def asks():
+            out = self.prefix.run([probe, "Quorvel Timer Setup"], timeout=60).stdout
+            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+            return any("Quorvel Timer is running. Close it" in t for t in texts)
+
+        check(eventually(asks, 30), f"an installer started by hand asks for the program to be closed ({texts})")
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Escape")), exited(asking))
+        code = exit_code(asking)
+        check(code == 2 and self.installed_state() == unchanged,
+              f"and its Cancel ends it (exit code {code}), changing nothing")
+
+        until(lambda: press(x, main, self.layout, "frmVelto", "Command4"), exited(app))   # Exit
+        exit_code(app)
+        out = self.prefix.run([setup, "/S"], timeout=300)
+        self.prefix.wait_idle()
+        state = self.installed_state()
+        check(out.returncode == 0 and state == (True, True, True, True, False),
+              f"once the program has ended, a silent install over it succeeds (code {out.returncode}, {state})")
+
     def main_window_size(self, main):
         """Qt scales the window; rounding may give a pixel either way."""
         want = self.layout.size("frmVelto")
@@ -463,6 +526,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
     try:
         copy = InstalledCopy(report, x, prefix, dpi, layout, probe, bell_listener)
         copy.install(setup)
+        if dpi == 96:
+            copy.refused_while_running(setup, probe)
         copy.run_to_reminder()
         copy.uninstall()
     finally:
