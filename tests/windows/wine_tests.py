@@ -238,6 +238,102 @@ def check_zip_contents(report, root):
                  + (f" ({'; '.join(problems)})" if problems else ""))
 
 
+RT_MANIFEST = 24
+
+
+def pe_resources(path):
+    """The resources of a PE file, {type: {name: data}} (the first language of
+    each), types and names as numbers or strings."""
+    with open(path, "rb") as f:
+        image = f.read()
+
+    def u16(at):
+        return int.from_bytes(image[at:at + 2], "little")
+
+    def u32(at):
+        return int.from_bytes(image[at:at + 4], "little")
+
+    pe = u32(0x3C)
+    if image[:2] != b"MZ" or image[pe:pe + 4] != b"PE\0\0":
+        raise ValueError(f"{path} is not a PE file")
+    sections, optional_size = u16(pe + 6), u16(pe + 20)
+    optional = pe + 24
+    directories = optional + (112 if u16(optional) == 0x20B else 96)
+    rsrc_rva = u32(directories + 2 * 8)
+    table = [(u32(at + 12), max(u32(at + 8), u32(at + 16)), u32(at + 20))
+             for at in range(optional + optional_size, optional + optional_size + 40 * sections, 40)]
+
+    def offset(rva):
+        for address, size, raw in table:
+            if address <= rva < address + size:
+                return raw + rva - address
+        raise ValueError(f"{path}: RVA {rva:#x} is in no section")
+
+    if not rsrc_rva:
+        return {}
+    base = offset(rsrc_rva)
+
+    def entries(directory):
+        count = u16(base + directory + 12) + u16(base + directory + 14)
+        for at in range(base + directory + 16, base + directory + 16 + 8 * count, 8):
+            name, target = u32(at), u32(at + 4)
+            if name & 0x80000000:
+                text = base + (name & 0x7FFFFFFF)
+                name = image[text + 2:text + 2 + 2 * u16(text)].decode("utf-16-le")
+            yield name, target
+
+    found = {}
+    for kind, names in entries(0):
+        for name, languages in entries(names & 0x7FFFFFFF):
+            _, data = next(entries(languages & 0x7FFFFFFF))
+            at = offset(u32(base + data))
+            found.setdefault(kind, {})[name] = image[at:at + u32(base + data + 4)]
+    return found
+
+
+def manifest_settings(path):
+    """From a PE file's RT_MANIFEST 1: {"supportedOS": [ids], "dependencies":
+    [(name, version)], "dpiAware", "dpiAwareness", "longPathAware"}; None
+    without one."""
+    data = pe_resources(path).get(RT_MANIFEST, {}).get(1)
+    if data is None:
+        return None
+    root = ElementTree.fromstring(data)
+    local = {}
+    for element in root.iter():
+        local.setdefault(element.tag.rsplit("}", 1)[-1], []).append(element)
+    settings = {"supportedOS": [e.get("Id").lower() for e in local.get("supportedOS", [])],
+                "dependencies": [(e.get("name"), e.get("version")) for d in local.get("dependentAssembly", [])
+                                 for e in d if e.tag.endswith("assemblyIdentity")]}
+    for name in ("dpiAware", "dpiAwareness", "longPathAware"):
+        settings[name] = (local[name][0].text or "").strip() if name in local else None
+    return settings
+
+
+WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+
+
+def check_manifests(report, exe, setup):
+    """Windows 10 and 11 without shims, themed common controls, the DPI
+    awareness Qt itself sets (per monitor, v2) and long paths; an installer
+    that is sharp when scaled."""
+    program = manifest_settings(exe)
+    if not report.check(program is not None, "the program has an application manifest (RT_MANIFEST 1)"):
+        return
+    report.check(WINDOWS_10 in program["supportedOS"], f"it declares Windows 10 and 11 ({program['supportedOS']})")
+    report.check(("Microsoft.Windows.Common-Controls", "6.0.0.0") in program["dependencies"],
+                 f"it asks for Common Controls 6 ({program['dependencies']})")
+    awareness = (program["dpiAwareness"] or "").replace(" ", "").lower().split(",")
+    report.check(awareness[0] == "permonitorv2" and (program["dpiAware"] or "").lower() == "true/pm",
+                 f"it is per-monitor (v2) DPI aware, as Qt makes it ({program['dpiAwareness']}, {program['dpiAware']})")
+    report.check(program["longPathAware"] == "true", f"it is long-path aware ({program['longPathAware']})")
+    installer = manifest_settings(setup)
+    report.check(installer is not None and (installer["dpiAware"] or "").lower() == "true"
+                 and WINDOWS_10 in installer["supportedOS"],
+                 "the installer is DPI aware and declares Windows 10 and 11"
+                 + (f" ({installer['dpiAware']}, {installer['supportedOS']})" if installer else ""))
+
+
 def check_message_box(report, x, prefix, exe, probe, option, expected):
     """A GUI program has no console: --version and --help answer in a message
     box (on the output instead when that is redirected on Windows)."""
@@ -256,7 +352,7 @@ def check_message_box(report, x, prefix, exe, probe, option, expected):
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
 
 
-def check_zip(report, x, tmp, zip_path, probe, layout):
+def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
         z.extractall(folder)
@@ -266,6 +362,7 @@ def check_zip(report, x, tmp, zip_path, probe, layout):
         return
     root = top[0]
     check_zip_contents(report, root)
+    check_manifests(report, os.path.join(root, "quorvel-timer.exe"), setup)
 
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
@@ -554,7 +651,7 @@ def main(argv):
     try:
         with XSession() as x:
             run_suites(report, x, tmp, args.build, args.dll_dir)
-            parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.window_probe, layout))]
+            parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
             parts += [(f"the installed program at {dpi} dpi",
                        lambda dpi=dpi: check_installed(report, x, tmp, args.setup, dpi, layout,
                                                        args.window_probe, args.bell_listener))
