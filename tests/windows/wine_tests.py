@@ -238,7 +238,7 @@ def check_zip_contents(report, root):
                  + (f" ({'; '.join(problems)})" if problems else ""))
 
 
-RT_MANIFEST = 24
+RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 
 
 def pe_resources(path):
@@ -334,6 +334,34 @@ def check_manifests(report, exe, setup):
                  + (f" ({installer['dpiAware']}, {installer['supportedOS']})" if installer else ""))
 
 
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+
+
+def check_icon(report, exe):
+    """The first icon group (the one Explorer shows) in every size Windows
+    picks from, the 256 px one as PNG."""
+    resources = pe_resources(exe)
+    groups = resources.get(RT_GROUP_ICON, {})
+    if not report.check(bool(groups), "the program has an icon"):
+        return
+    group = groups[sorted(groups, key=lambda n: (isinstance(n, int), n))[0]]
+    images = {}
+    for at in range(6, 6 + 14 * int.from_bytes(group[4:6], "little"), 14):
+        width, height = group[at] or 256, group[at + 1] or 256
+        image = resources.get(RT_ICON, {}).get(int.from_bytes(group[at + 12:at + 14], "little"), b"")
+        if image[:8] == b"\x89PNG\r\n\x1a\n":
+            kind, real = "png", (int.from_bytes(image[16:20], "big"), int.from_bytes(image[20:24], "big"))
+        else:
+            kind = "bmp"
+            real = (int.from_bytes(image[4:8], "little"), int.from_bytes(image[8:12], "little") // 2)
+        images[width] = (kind, real == (width, height) and width == height)
+    report.check(sorted(images) == list(ICON_SIZES) and all(whole for _, whole in images.values()),
+                 f"its icon has {', '.join(map(str, ICON_SIZES))} px ({sorted(images)})")
+    report.check(images.get(256, ("",))[0] == "png"
+                 and all(kind == "bmp" for size, (kind, _) in images.items() if size < 256),
+                 f"the 256 px image is PNG-compressed, the others bitmaps ({images})")
+
+
 def check_message_box(report, x, prefix, exe, probe, option, expected):
     """A GUI program has no console: --version and --help answer in a message
     box (on the output instead when that is redirected on Windows)."""
@@ -363,6 +391,7 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     root = top[0]
     check_zip_contents(report, root)
     check_manifests(report, os.path.join(root, "quorvel-timer.exe"), setup)
+    check_icon(report, os.path.join(root, "quorvel-timer.exe"))
 
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
