@@ -30,8 +30,9 @@ bool topmostHonoured();
 void beep();
 
 // Tells the user what the command line asked for (help, the version) or what
-// is wrong with it, before any window exists: on the terminal, or, for a
-// Windows program started without a console, in a message box.
+// is wrong with it, before any window exists: on the terminal or console the
+// program was started from, or, for a Windows program started from neither,
+// in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
 
 } // namespace platform

@@ -13,14 +13,19 @@ the suites out, for work on the rest.
 
 import argparse
 import configparser
+import fcntl
 import glob
 import json
 import os
+import pty
 import re
+import select
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -362,19 +367,83 @@ def check_icon(report, exe):
                  f"the 256 px image is PNG-compressed, the others bitmaps ({images})")
 
 
-def check_message_box(report, x, prefix, exe, probe, option, expected):
-    """A GUI program has no console: --version and --help answer in a message
-    box (on the output instead when that is redirected on Windows)."""
+def help_in_columns(text):
+    """--help as the terminal shows it: the usage line, then each option with
+    its description beside it."""
+    lines = text.replace("\r", "").strip().splitlines()
+    return (bool(lines) and re.fullmatch(r"Usage: .*quorvel-timer(\.exe)? \[options\]", lines[0]) is not None
+            and any(re.fullmatch(r"  --keep-reading\[=FILE\] +Keep the reading between runs: .*", line)
+                    for line in lines)
+            and any(re.fullmatch(r"  -v, --version +Displays version information\.", line) for line in lines))
+
+
+ANSWERS = (("--version", lambda text: re.fullmatch(r"Quorvel Timer \d+\.\d+\.\d+", text.strip()) is not None),
+           ("--help", help_in_columns))
+
+
+def in_console(prefix, argv, timeout=60):
+    """Runs a command in a console of Wine's, as a terminal gives one (on a
+    pseudo-terminal); returns its exit code and what the console showed,
+    without the terminal's control sequences."""
+    master, slave = pty.openpty()
+    # Wide enough that no line of the help wraps.
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 250, 0, 0))
+    proc = subprocess.Popen([WINE, *argv], env=prefix.env, stdin=slave, stdout=slave, stderr=slave)
+    os.close(slave)
+    shown = b""
+    try:
+        while True:
+            ready, _, _ = select.select([master], [], [], timeout)
+            if not ready:
+                break   # nothing for a long time: the wait below says so
+            try:
+                data = os.read(master, 4096)
+            except OSError:   # the other side closed
+                break
+            if not data:
+                break
+            shown += data
+        code = proc.wait(timeout)
+    finally:
+        os.close(master)
+        if proc.poll() is None:
+            proc.kill()
+    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07", "", shown.decode("utf-8", "replace"))
+    return code, text.replace("\r", "")
+
+
+def check_console(report, x, prefix, exe):
+    """Started from a console (cmd here), the program writes there, as on
+    other systems, and opens no box."""
+    windows_exe = prefix.run(["winepath", "-w", exe]).stdout.strip()
+    for option, expected in ANSWERS + (("--frobnicate", lambda text: "Unknown option 'frobnicate'" in text),):
+        code, text = in_console(prefix, ["cmd", "/c", windows_exe, option])
+        want = 1 if option == "--frobnicate" else 0
+        report.check(code == want and expected(text) and not x.windows("^Quorvel Timer$"),
+                     f"from cmd, {option} answers on its console (exit code {code}, {text.strip()[:60]!r})")
+
+
+def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None):
+    """Without a console, --version and --help answer in a box: the help in
+    columns as on a terminal, the title whole. The box's Ctrl+C copies its
+    text, which is how the test reads it."""
     asked = prefix.spawn([exe, option])
     box = x.wait_window("^Quorvel Timer$", 60)
-    texts = []
+    copied = []
 
-    def box_text():
-        out = prefix.run([probe, "Quorvel Timer"], timeout=60).stdout
-        texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-        return any(expected in t for t in texts)
+    def copy():
+        x.run(["xdotool", "windowactivate", "--sync", str(box)])
+        x.key("ctrl+c")
+        copied[:] = [prefix.run([probe, "--clipboard"], timeout=60).stdout]
+        return expected(copied[0])
 
-    report.check(eventually(box_text, 30), f"{option} answers in a message box ({texts[:2]})")
+    report.check(eventually(copy, 30), f"{option} answers in a box ({copied[0][:80] if copied else ''!r})")
+    if shot:
+        x.screenshot(shot)
+    m = re.search(r"Geometry: (\d+)x(\d+)", x.run(["xdotool", "getwindowgeometry", str(box)]))
+    width = int(m.group(1)) if m else 0
+    # The title and the caption's icon and three buttons take about 240 px.
+    report.check(width >= 240, f"and the box is wide enough for its whole title ({width} px)")
     until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Return")), exited(asked))
     code = exit_code(asked)
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
@@ -396,8 +465,10 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
         exe = os.path.join(root, "quorvel-timer.exe")
-        for option, expected in (("--version", "Quorvel Timer 1"), ("--help", "Usage: ")):
-            check_message_box(report, x, prefix, exe, probe, option, expected)
+        for option, expected in ANSWERS:
+            check_message_box(report, x, prefix, exe, probe, option, expected,
+                              os.environ.get("QUORVEL_WINE_HELP_SHOT") if option == "--help" else None)
+        check_console(report, x, prefix, exe)
         app = prefix.spawn([exe])
         main = x.wait_window("^Quorvel Timer - ", 60)
         report.check(main > 0, "the program from the zip opens its main window")
