@@ -100,7 +100,16 @@ void describeApplication()
         QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::appId));
 }
 
-std::variant<Options, int> parse(int argc, char** argv)
+namespace {
+
+// What the program answers instead of starting; told once the core
+// application object is gone, so that a message box may make one of its own.
+struct Told {
+    QString text;
+    bool isError;
+};
+
+std::variant<Options, Told> read(int argc, char** argv)
 {
     // The application object may rearrange what it is given.
     std::vector<char*> args(argv, argv + argc);
@@ -140,54 +149,53 @@ std::variant<Options, int> parse(int argc, char** argv)
             arguments[i] += QLatin1Char('=');
     }
     const QString name = QCoreApplication::applicationName();
-    if (!parser.parse(arguments)) {
-        platform::tell(QStringLiteral("%1: %2 See --help.\n").arg(name, parser.errorText()), true);
-        return 1;
-    }
+    if (!parser.parse(arguments))
+        return Told{QStringLiteral("%1: %2 See --help.\n").arg(name, parser.errorText()), true};
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
         // The file after --keep-reading may be left out.
         const QString help = parser.helpText().replace(QLatin1String("--keep-reading <FILE>"),
                                                        QLatin1String("--keep-reading[=FILE]"));
-        platform::tell(help, false);
-        return 0;
+        return Told{help, false};
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        platform::tell(QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()), false);
-        return 0;
-    }
+    if (parser.isSet(QStringLiteral("version")))
+        return Told{QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()), false};
 
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        platform::tell(QStringLiteral("%1: Unexpected argument '%2'. See --help.\n").arg(name, extra.first()), true);
-        return 1;
-    }
-    if (!keepsAFileNamedInUtf8(argc, argv)) {
-        platform::tell(QStringLiteral("%1: The name of the file after --keep-reading is not valid UTF-8, so "
-                                      "it cannot be used exactly as given. Rename the file or choose "
-                                      "another.\n").arg(name), true);
-        return 1;
-    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return Told{QStringLiteral("%1: Unexpected argument '%2'. See --help.\n").arg(name, extra.first()), true};
+    if (!keepsAFileNamedInUtf8(argc, argv))
+        return Told{QStringLiteral("%1: The name of the file after --keep-reading is not valid UTF-8, so "
+                                   "it cannot be used exactly as given. Rename the file or choose "
+                                   "another.\n").arg(name), true};
     // Which of two files to keep would be a guess.
-    if (const QStringList files = parser.values(keepReading); files.size() > 1) {
-        platform::tell(QStringLiteral("%1: --keep-reading is given %2 times; give it once, with the one file "
-                                      "to keep the reading in.\n").arg(name).arg(files.size()), true);
-        return 1;
-    }
+    if (const QStringList files = parser.values(keepReading); files.size() > 1)
+        return Told{QStringLiteral("%1: --keep-reading is given %2 times; give it once, with the one file "
+                                   "to keep the reading in.\n").arg(name).arg(files.size()), true};
     Options options;
     if (parser.isSet(keepReading)) {
         const QString file = parser.value(keepReading);
         options.keepReading = file.isEmpty() ? ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
-        if (options.keepReading->contains(QChar::ReplacementCharacter)) {
-            platform::tell(QStringLiteral("%1: The folder of the file after --keep-reading, \"%2\", has a name "
-                                          "that is not valid UTF-8, so it cannot be used exactly as given. Give "
-                                          "the file with a full path in UTF-8, or start from another folder.\n")
-                               .arg(name, QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())),
-                           true);
-            return 1;
-        }
+        if (options.keepReading->contains(QChar::ReplacementCharacter))
+            return Told{QStringLiteral("%1: The folder of the file after --keep-reading, \"%2\", has a name "
+                                       "that is not valid UTF-8, so it cannot be used exactly as given. Give "
+                                       "the file with a full path in UTF-8, or start from another folder.\n")
+                            .arg(name, QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())),
+                        true};
     }
     return options;
+}
+
+} // namespace
+
+std::variant<Options, int> parse(int argc, char** argv)
+{
+    auto result = read(argc, argv);
+    if (const Told* told = std::get_if<Told>(&result)) {
+        platform::tell(told->text, told->isError);
+        return told->isError ? 1 : 0;
+    }
+    return std::get<Options>(std::move(result));
 }
 
 } // namespace CommandLine

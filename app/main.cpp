@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::markRunning();
     const auto options = CommandLine::parse(argc, argv);
     if (const int* exitCode = std::get_if<int>(&options))
         return *exitCode;

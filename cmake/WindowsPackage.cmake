@@ -116,6 +116,8 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/${QUORVEL_APP_ID}.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The mutex the running program holds (platform/desktop_windows.cpp).
+set(CPACK_QUORVEL_RUNNING_MUTEX "Local\\${QUORVEL_RUNNING_MARK}")
 set(CPACK_RESOURCE_FILE_LICENSE ${text_dir}/COPYING.txt)
 # What scripts/windows names the packages by (CPack changes the variable for
 # its source package).

@@ -15,6 +15,11 @@ namespace platform {
 // platform.
 void prepareApplication(int argc, char** argv);
 
+// Marks the program as running until it ends, so that the Windows installer
+// and uninstaller can tell (a named mutex there; nothing elsewhere). First
+// thing at start-up.
+void markRunning();
+
 // Keeps a window above all ordinary windows without moving or resizing it.
 // Call before the window is first shown.
 void makeTopmost(QWidget* window);
@@ -25,8 +30,9 @@ bool topmostHonoured();
 void beep();
 
 // Tells the user what the command line asked for (help, the version) or what
-// is wrong with it, before any window exists: on the terminal, or, for a
-// Windows program started without a console, in a message box.
+// is wrong with it, before any window exists: on the terminal or console the
+// program was started from, or, for a Windows program started from neither,
+// in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
 
 } // namespace platform

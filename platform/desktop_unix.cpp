@@ -25,6 +25,8 @@ void prepareApplication(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+void markRunning() {}
+
 void makeTopmost(QWidget* window)
 {
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -1,17 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop.h"
 
+#include "identity.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include <windows.h>
 
 namespace platform {
 
 void prepareApplication(int, char**) {}
+
+void markRunning()
+{
+    // Held until the process ends, when Windows closes the handle; the
+    // installer and the uninstaller look for the name with OpenMutexW.
+    CreateMutexW(nullptr, FALSE, L"Local\\" QUORVEL_RUNNING_MARK);
+}
 
 void makeTopmost(QWidget* window)
 {
@@ -28,21 +52,135 @@ void beep()
     QApplication::beep();
 }
 
-void tell(const QString& text, bool isError)
+namespace {
+
+// Started from cmd or PowerShell, a GUI program has no console of its own:
+// it writes to its parent's, which it attaches to. With its output
+// redirected, it writes there as on other systems.
+bool toConsole(const QString& text, bool isError)
 {
-    // Started from a console, or with its output redirected, it writes there
-    // as on other systems.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
-    if (!GetConsoleWindow() && !(startup.dwFlags & STARTF_USESTDHANDLES)) {
+    if (startup.dwFlags & STARTF_USESTDHANDLES) {
+        std::fputs(qPrintable(text), isError ? stderr : stdout);
+        std::fflush(isError ? stderr : stdout);
+        return true;
+    }
+    if (!GetConsoleWindow() && !AttachConsole(ATTACH_PARENT_PROCESS))
+        return false;
+    // The console's own calls, in UTF-16: any file name shows as it is.
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    WriteConsoleW(console, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(console);
+    return true;
+}
+
+// The system's fixed-pitch font, or, where it is missing, any installed
+// family of fixed pitch: the help's columns line up only in one.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family)
+            && !family.startsWith(QLatin1Char('@'))) {
+            font.setFamily(family);
+            if (QFontInfo(font).fixedPitch())
+                return font;
+        }
+    }
+    return font;
+}
+
+// A box of Qt's, which is sharp at any scaling and can use a fixed-pitch
+// font: text of more than one line (the help) is laid out in columns, as on
+// a terminal, and shown whole, scrolling where the screen is too small. The
+// box is wide enough for its whole title. Ctrl+C copies the text.
+void inBox(const QString& text, bool isError)
+{
+    int argc = 1;
+    char name[] = QUORVEL_EXECUTABLE;
+    char* argv[] = {name, nullptr};
+    std::optional<QApplication> application;
+    if (!QCoreApplication::instance()) {
+        application.emplace(argc, argv);
+    } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // No widgets without a QApplication: Windows' own box, then.
         MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-                    reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+                    reinterpret_cast<const wchar_t*>(QString::fromUtf8(identity::name).utf16()),
                     MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
         return;
     }
-    std::fputs(qPrintable(text), isError ? stderr : stdout);
-    std::fflush(isError ? stderr : stdout);
+
+    const QString shown = text.trimmed();
+    const bool columns = shown.contains(QLatin1Char('\n'));
+    QDialog box;
+    box.setWindowTitle(QString::fromUtf8(identity::name));
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* icon = new QLabel;
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()
+                        ->standardIcon(isError ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation,
+                                       nullptr, &box)
+                        .pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* label = new QLabel(shown);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QWidget* body = label;
+    if (columns) {
+        label->setFont(fixedPitchFont());
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(label);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setBackgroundRole(QPalette::Window);
+        const QRect screen = box.screen()->availableGeometry();
+        const QSize needed = label->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+        scroll->setMinimumSize(std::min(needed.width(), screen.width() * 9 / 10 - 2 * iconSize),
+                               std::min(needed.height(), screen.height() * 3 / 4));
+        body = scroll;
+    } else {
+        label->setWordWrap(true);
+        // A long message wraps at about sixty characters.
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setMinimumWidth(std::min(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth()));
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [shown] { QGuiApplication::clipboard()->setText(shown); });
+
+    auto* grid = new QGridLayout(&box);
+    grid->addWidget(icon, 0, 0);
+    grid->addWidget(body, 0, 1);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    grid->setHorizontalSpacing(iconSize / 2);
+    grid->setColumnStretch(1, 1);
+    // The caption holds the title beside the window's icon and its three
+    // buttons, each about as wide as the title's font is high.
+    const QFontMetrics caption(box.font());
+    box.setMinimumWidth(std::max(box.minimumSizeHint().width(),
+                                 caption.horizontalAdvance(box.windowTitle()) + 6 * caption.height() + 4 * iconSize));
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    box.exec();
+}
+
+} // namespace
+
+void tell(const QString& text, bool isError)
+{
+    if (!toConsole(text, isError))
+        inBox(text, isError);
 }
 
 } // namespace platform

@@ -49,6 +49,25 @@ check "desktop entry is valid" desktop-file-validate "$prefix/share/applications
 check "metainfo is valid" appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 cli_checks "$prefix/bin/quorvel-timer" "install tree"
 
+# The launcher's "keep the reading" action, run as a launcher runs it: the
+# program it starts keeps the reading in the default file (written at the end).
+action_keeps_reading() {   # action_keeps_reading DESKTOP_FILE
+  local exec data pid i
+  grep -qx 'Actions=keep-reading;' "$1" || { echo "no Actions=keep-reading;"; return 1; }
+  exec=$(sed -n '/^\[Desktop Action keep-reading\]$/,/^\[/s/^Exec=//p' "$1")
+  [ -n "$exec" ] || { echo "no Exec in [Desktop Action keep-reading]"; return 1; }
+  data=$work/action-data
+  read -ra argv <<<"$exec"
+  env PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$data" QT_QPA_PLATFORM=offscreen "${argv[@]}" &
+  pid=$!
+  for i in $(seq 100); do [ -e "$data/Quorvel Timer/Velto.ini.lock" ] && break; sleep 0.2; done
+  kill -TERM "$pid"
+  wait "$pid" || { echo "exit code $?"; return 1; }
+  grep -qx '\[Auto Cycle Time\]' "$data/Quorvel Timer/Velto.ini"
+}
+check "the desktop entry's keep-reading action starts a meter that keeps its reading" \
+  action_keeps_reading "$prefix/share/applications/$id.desktop"
+
 # One licence throughout: the full text at the top, the metainfo and the
 # machine-readable copyright file.
 licence_is_gpl3() { head -n 2 "$source/LICENSE" | tr -s ' ' | grep -qx ' Version 3, 29 June 2007'; }

@@ -3,10 +3,14 @@
  *   window_probe TITLE   prints "topmost 1|0" and the client size, or exits 1
  *                        when no window has that title; then the texts of
  *                        its child controls, one "text ..." line each;
- *                        then the owning process's working set and CPU time. */
+ *                        then the owning process's working set and CPU time.
+ *   window_probe --clipboard   prints the clipboard's text, in UTF-8, or
+ *                        exits 1 when it holds none. */
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 static BOOL CALLBACK printText(HWND child, LPARAM unused)
 {
@@ -17,10 +21,30 @@ static BOOL CALLBACK printText(HWND child, LPARAM unused)
     return TRUE;
 }
 
+static int printClipboard(void)
+{
+    if (!OpenClipboard(NULL))
+        return 1;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const wchar_t* text = data ? GlobalLock(data) : NULL;
+    if (text) {
+        int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
+        char* utf8 = malloc((size_t)size);
+        if (utf8 && WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, size, NULL, NULL) > 0)
+            fwrite(utf8, 1, strlen(utf8), stdout);
+        free(utf8);
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text ? 0 : 1;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2)
         return 2;
+    if (wcscmp(argv[1], L"--clipboard") == 0)
+        return printClipboard();
     HWND window = FindWindowW(NULL, argv[1]);
     if (!window)
         return 1;

@@ -13,14 +13,19 @@ the suites out, for work on the rest.
 
 import argparse
 import configparser
+import fcntl
 import glob
 import json
 import os
+import pty
 import re
+import select
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -238,25 +243,213 @@ def check_zip_contents(report, root):
                  + (f" ({'; '.join(problems)})" if problems else ""))
 
 
-def check_message_box(report, x, prefix, exe, probe, option, expected):
-    """A GUI program has no console: --version and --help answer in a message
-    box (on the output instead when that is redirected on Windows)."""
+RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+
+
+def pe_resources(path):
+    """The resources of a PE file, {type: {name: data}} (the first language of
+    each), types and names as numbers or strings."""
+    with open(path, "rb") as f:
+        image = f.read()
+
+    def u16(at):
+        return int.from_bytes(image[at:at + 2], "little")
+
+    def u32(at):
+        return int.from_bytes(image[at:at + 4], "little")
+
+    pe = u32(0x3C)
+    if image[:2] != b"MZ" or image[pe:pe + 4] != b"PE\0\0":
+        raise ValueError(f"{path} is not a PE file")
+    sections, optional_size = u16(pe + 6), u16(pe + 20)
+    optional = pe + 24
+    directories = optional + (112 if u16(optional) == 0x20B else 96)
+    rsrc_rva = u32(directories + 2 * 8)
+    table = [(u32(at + 12), max(u32(at + 8), u32(at + 16)), u32(at + 20))
+             for at in range(optional + optional_size, optional + optional_size + 40 * sections, 40)]
+
+    def offset(rva):
+        for address, size, raw in table:
+            if address <= rva < address + size:
+                return raw + rva - address
+        raise ValueError(f"{path}: RVA {rva:#x} is in no section")
+
+    if not rsrc_rva:
+        return {}
+    base = offset(rsrc_rva)
+
+    def entries(directory):
+        count = u16(base + directory + 12) + u16(base + directory + 14)
+        for at in range(base + directory + 16, base + directory + 16 + 8 * count, 8):
+            name, target = u32(at), u32(at + 4)
+            if name & 0x80000000:
+                text = base + (name & 0x7FFFFFFF)
+                name = image[text + 2:text + 2 + 2 * u16(text)].decode("utf-16-le")
+            yield name, target
+
+    found = {}
+    for kind, names in entries(0):
+        for name, languages in entries(names & 0x7FFFFFFF):
+            _, data = next(entries(languages & 0x7FFFFFFF))
+            at = offset(u32(base + data))
+            found.setdefault(kind, {})[name] = image[at:at + u32(base + data + 4)]
+    return found
+
+
+def manifest_settings(path):
+    """From a PE file's RT_MANIFEST 1: {"supportedOS": [ids], "dependencies":
+    [(name, version)], "dpiAware", "dpiAwareness", "longPathAware"}; None
+    without one."""
+    data = pe_resources(path).get(RT_MANIFEST, {}).get(1)
+    if data is None:
+        return None
+    root = ElementTree.fromstring(data)
+    local = {}
+    for element in root.iter():
+        local.setdefault(element.tag.rsplit("}", 1)[-1], []).append(element)
+    settings = {"supportedOS": [e.get("Id").lower() for e in local.get("supportedOS", [])],
+                "dependencies": [(e.get("name"), e.get("version")) for d in local.get("dependentAssembly", [])
+                                 for e in d if e.tag.endswith("assemblyIdentity")]}
+    for name in ("dpiAware", "dpiAwareness", "longPathAware"):
+        settings[name] = (local[name][0].text or "").strip() if name in local else None
+    return settings
+
+
+WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+
+
+def check_manifests(report, exe, setup):
+    """Windows 10 and 11 without shims, themed common controls, the DPI
+    awareness Qt itself sets (per monitor, v2) and long paths; an installer
+    that is sharp when scaled."""
+    program = manifest_settings(exe)
+    if not report.check(program is not None, "the program has an application manifest (RT_MANIFEST 1)"):
+        return
+    report.check(WINDOWS_10 in program["supportedOS"], f"it declares Windows 10 and 11 ({program['supportedOS']})")
+    report.check(("Microsoft.Windows.Common-Controls", "6.0.0.0") in program["dependencies"],
+                 f"it asks for Common Controls 6 ({program['dependencies']})")
+    awareness = (program["dpiAwareness"] or "").replace(" ", "").lower().split(",")
+    report.check(awareness[0] == "permonitorv2" and (program["dpiAware"] or "").lower() == "true/pm",
+                 f"it is per-monitor (v2) DPI aware, as Qt makes it ({program['dpiAwareness']}, {program['dpiAware']})")
+    report.check(program["longPathAware"] == "true", f"it is long-path aware ({program['longPathAware']})")
+    installer = manifest_settings(setup)
+    report.check(installer is not None and (installer["dpiAware"] or "").lower() == "true"
+                 and WINDOWS_10 in installer["supportedOS"],
+                 "the installer is DPI aware and declares Windows 10 and 11"
+                 + (f" ({installer['dpiAware']}, {installer['supportedOS']})" if installer else ""))
+
+
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+
+
+def check_icon(report, exe):
+    """The first icon group (the one Explorer shows) in every size Windows
+    picks from, the 256 px one as PNG."""
+    resources = pe_resources(exe)
+    groups = resources.get(RT_GROUP_ICON, {})
+    if not report.check(bool(groups), "the program has an icon"):
+        return
+    group = groups[sorted(groups, key=lambda n: (isinstance(n, int), n))[0]]
+    images = {}
+    for at in range(6, 6 + 14 * int.from_bytes(group[4:6], "little"), 14):
+        width, height = group[at] or 256, group[at + 1] or 256
+        image = resources.get(RT_ICON, {}).get(int.from_bytes(group[at + 12:at + 14], "little"), b"")
+        if image[:8] == b"\x89PNG\r\n\x1a\n":
+            kind, real = "png", (int.from_bytes(image[16:20], "big"), int.from_bytes(image[20:24], "big"))
+        else:
+            kind = "bmp"
+            real = (int.from_bytes(image[4:8], "little"), int.from_bytes(image[8:12], "little") // 2)
+        images[width] = (kind, real == (width, height) and width == height)
+    report.check(sorted(images) == list(ICON_SIZES) and all(whole for _, whole in images.values()),
+                 f"its icon has {', '.join(map(str, ICON_SIZES))} px ({sorted(images)})")
+    report.check(images.get(256, ("",))[0] == "png"
+                 and all(kind == "bmp" for size, (kind, _) in images.items() if size < 256),
+                 f"the 256 px image is PNG-compressed, the others bitmaps ({images})")
+
+
+def help_in_columns(text):
+    """--help as the terminal shows it: the usage line, then each option with
+    its description beside it."""
+    lines = text.replace("\r", "").strip().splitlines()
+    return (bool(lines) and re.fullmatch(r"Usage: .*quorvel-timer(\.exe)? \[options\]", lines[0]) is not None
+            and any(re.fullmatch(r"  --keep-reading\[=FILE\] +Keep the reading between runs: .*", line)
+                    for line in lines)
+            and any(re.fullmatch(r"  -v, --version +Displays version information\.", line) for line in lines))
+
+
+ANSWERS = (("--version", lambda text: re.fullmatch(r"Quorvel Timer \d+\.\d+\.\d+", text.strip()) is not None),
+           ("--help", help_in_columns))
+
+
+def in_console(prefix, argv, timeout=60):
+    """Runs a command in a console of Wine's, as a terminal gives one (on a
+    pseudo-terminal); returns its exit code and what the console showed,
+    without the terminal's control sequences."""
+    master, slave = pty.openpty()
+    # Wide enough that no line of the help wraps.
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 250, 0, 0))
+    proc = subprocess.Popen([WINE, *argv], env=prefix.env, stdin=slave, stdout=slave, stderr=slave)
+    os.close(slave)
+    shown = b""
+    try:
+        while True:
+            ready, _, _ = select.select([master], [], [], timeout)
+            if not ready:
+                break   # nothing for a long time: the wait below says so
+            try:
+                data = os.read(master, 4096)
+            except OSError:   # the other side closed
+                break
+            if not data:
+                break
+            shown += data
+        code = proc.wait(timeout)
+    finally:
+        os.close(master)
+        if proc.poll() is None:
+            proc.kill()
+    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07", "", shown.decode("utf-8", "replace"))
+    return code, text.replace("\r", "")
+
+
+def check_console(report, x, prefix, exe):
+    """Started from a console (cmd here), the program writes there, as on
+    other systems, and opens no box."""
+    windows_exe = prefix.run(["winepath", "-w", exe]).stdout.strip()
+    for option, expected in ANSWERS + (("--frobnicate", lambda text: "Unknown option 'frobnicate'" in text),):
+        code, text = in_console(prefix, ["cmd", "/c", windows_exe, option])
+        want = 1 if option == "--frobnicate" else 0
+        report.check(code == want and expected(text) and not x.windows("^Quorvel Timer$"),
+                     f"from cmd, {option} answers on its console (exit code {code}, {text.strip()[:60]!r})")
+
+
+def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None):
+    """Without a console, --version and --help answer in a box: the help in
+    columns as on a terminal, the title whole. The box's Ctrl+C copies its
+    text, which is how the test reads it."""
     asked = prefix.spawn([exe, option])
     box = x.wait_window("^Quorvel Timer$", 60)
-    texts = []
+    copied = []
 
-    def box_text():
-        out = prefix.run([probe, "Quorvel Timer"], timeout=60).stdout
-        texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-        return any(expected in t for t in texts)
+    def copy():
+        x.run(["xdotool", "windowactivate", "--sync", str(box)])
+        x.key("ctrl+c")
+        copied[:] = [prefix.run([probe, "--clipboard"], timeout=60).stdout]
+        return expected(copied[0])
 
-    report.check(eventually(box_text, 30), f"{option} answers in a message box ({texts[:2]})")
+    report.check(eventually(copy, 30), f"{option} answers in a box ({copied[0][:80] if copied else ''!r})")
+    if shot:
+        x.screenshot(shot)
+    m = re.search(r"Geometry: (\d+)x(\d+)", x.run(["xdotool", "getwindowgeometry", str(box)]))
+    width = int(m.group(1)) if m else 0
+    # The title and the caption's icon and three buttons take about 240 px.
+    report.check(width >= 240, f"and the box is wide enough for its whole title ({width} px)")
     until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Return")), exited(asked))
     code = exit_code(asked)
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
 
 
-def check_zip(report, x, tmp, zip_path, probe, layout):
+def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
         z.extractall(folder)
@@ -266,12 +459,16 @@ def check_zip(report, x, tmp, zip_path, probe, layout):
         return
     root = top[0]
     check_zip_contents(report, root)
+    check_manifests(report, os.path.join(root, "quorvel-timer.exe"), setup)
+    check_icon(report, os.path.join(root, "quorvel-timer.exe"))
 
     prefix = Prefix(x, os.path.join(tmp, "prefix-zip"))
     try:
         exe = os.path.join(root, "quorvel-timer.exe")
-        for option, expected in (("--version", "Quorvel Timer 1"), ("--help", "Usage: ")):
-            check_message_box(report, x, prefix, exe, probe, option, expected)
+        for option, expected in ANSWERS:
+            check_message_box(report, x, prefix, exe, probe, option, expected,
+                              os.environ.get("QUORVEL_WINE_HELP_SHOT") if option == "--help" else None)
+        check_console(report, x, prefix, exe)
         app = prefix.spawn([exe])
         main = x.wait_window("^Quorvel Timer - ", 60)
         report.check(main > 0, "the program from the zip opens its main window")
@@ -295,6 +492,37 @@ def read_kept(path):
     return tuple(int(s[k]) for k in ("Hours", "Minutes", "Seconds", "Tenths"))
 
 
+def shortcut(path):
+    """A shell link's target (its local path) and arguments."""
+    with open(path, "rb") as f:
+        link = f.read()
+
+    def u16(at):
+        return int.from_bytes(link[at:at + 2], "little")
+
+    def u32(at):
+        return int.from_bytes(link[at:at + 4], "little")
+
+    if u32(0) != 0x4C:
+        raise ValueError(f"{path} is not a shell link")
+    flags, at, target = u32(20), 0x4C, None
+    if flags & 0x01:   # HasLinkTargetIDList
+        at += 2 + u16(at)
+    if flags & 0x02:   # HasLinkInfo
+        local = at + u32(at + 16)
+        target = link[local:link.index(b"\0", local)].decode("latin-1")   # the ANSI code page's
+        at += u32(at)
+    strings = {}
+    for bit, name in ((0x04, "name"), (0x08, "relative"), (0x10, "folder"), (0x20, "arguments"), (0x40, "icon")):
+        if flags & bit:
+            size = u16(at) * (2 if flags & 0x80 else 1)
+            # Wine counts a closing NUL too.
+            text = link[at + 2:at + 2 + size].decode("utf-16-le" if flags & 0x80 else "latin-1")
+            strings[name] = text.rstrip("\0")
+            at += 2 + size
+    return target, strings.get("arguments", "")
+
+
 class InstalledCopy:
     """The installer's work in a fresh prefix at one dpi: installed, run with
     a kept reading up to a reminder, and uninstalled."""
@@ -311,7 +539,9 @@ class InstalledCopy:
             prefix.set_dpi(dpi)
         self.folder = os.path.join(self.prefix.user_folder(r"AppData\Local"), "Programs", "Quorvel Timer")
         appdata = self.prefix.user_folder(r"AppData\Roaming")
-        self.shortcut = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs", "Quorvel Timer.lnk")
+        programs = os.path.join(appdata, "Microsoft", "Windows", "Start Menu", "Programs")
+        self.shortcut = os.path.join(programs, "Quorvel Timer.lnk")
+        self.keeping_shortcut = os.path.join(programs, "Quorvel Timer (keeps its reading).lnk")
         self.kept = os.path.join(appdata, "Quorvel Timer", "Velto.ini")
 
     def install(self, setup):
@@ -333,7 +563,77 @@ class InstalledCopy:
                            for f in files) / 1024
         check(size_kb is not None and abs(size_kb - installed_kb) <= installed_kb / 20,
               f"the size it gives is what was installed ({size_kb} of {installed_kb:.0f} KiB)")
-        check(os.path.isfile(self.shortcut), "a Start-menu shortcut")
+        links = {}
+        for name, path in (("plain", self.shortcut), ("keeping", self.keeping_shortcut)):
+            if os.path.isfile(path):
+                target, arguments = shortcut(path)
+                links[name] = (target or "").endswith(r"\Quorvel Timer\quorvel-timer.exe"), arguments
+        check(links.get("plain") == (True, ""), f"a Start-menu shortcut to the program ({links.get('plain')})")
+        check(links.get("keeping") == (True, "--keep-reading"),
+              f"and one beside it, \"Quorvel Timer (keeps its reading)\", with --keep-reading ({links.get('keeping')})")
+
+    def installed_state(self):
+        """What an install or an uninstall would change: the program, the
+        entry, the shortcuts, and a mark in README.txt that a new install
+        would write over."""
+        readme = os.path.join(self.folder, "README.txt")
+        with open(readme, "rb") as f:
+            marked = f.read().endswith(b"marked\r\n")
+        return (os.path.isfile(os.path.join(self.folder, "quorvel-timer.exe")),
+                self.prefix.reg_query(UNINSTALL_KEY).returncode == 0,
+                os.path.isfile(self.shortcut), os.path.isfile(self.keeping_shortcut), marked)
+
+    def refused_while_running(self, setup, probe):
+        """Files in use can be neither replaced nor removed: while the program
+        runs, the installer and the uninstaller ask for it to be closed, and
+        silently fail with a non-zero exit code, changing nothing."""
+        x, check = self.x, self.report.check
+        with open(os.path.join(self.folder, "README.txt"), "ab") as f:
+            f.write(b"marked\r\n")
+        unchanged = (True, True, True, True, True)
+        app = self.prefix.spawn([os.path.join(self.folder, "quorvel-timer.exe")])
+        main = x.wait_window("^Quorvel Timer - ", 60)
+
+        out = self.prefix.run([setup, "/S"], timeout=300)
+        state = self.installed_state()
+        check(out.returncode != 0 and state == unchanged,
+              f"a silent install over the running program fails (code {out.returncode}) and changes nothing ({state})")
+        # NSIS's uninstaller hands over to a copy of itself in %TEMP% and
+        # returns 0 at once; its exit code comes through when it is run as
+        # such a copy, as NSIS documents. It reads _?= only unquoted: the
+        # folder's short name has no blank.
+        folder = rf"C:\users\{self.prefix.user}\AppData\Local\Programs\Quorvel Timer"
+        folder = self.prefix.run(["winepath", "-s", folder]).stdout.strip()
+        copy = os.path.join(tempfile.mkdtemp(dir=self.prefix.path), "uninstall.exe")
+        shutil.copy(os.path.join(self.folder, "uninstall.exe"), copy)
+        out = self.prefix.run([copy, "/S", "_?=" + folder], timeout=300)
+        state = self.installed_state()
+        check(out.returncode != 0 and state == unchanged,
+              f"a silent uninstall of the running program fails (code {out.returncode}) and changes nothing ({state})")
+
+        # Not silent, it asks; Cancel ends it.
+        asking = self.prefix.spawn([setup])
+        box = x.wait_window("^Quorvel Timer Setup$", 60)
+        texts = []
+
+        def asks():
+            out = self.prefix.run([probe, "Quorvel Timer Setup"], timeout=60).stdout
+            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+            return any("Quorvel Timer is running. Close it" in t for t in texts)
+
+        check(eventually(asks, 30), f"an installer started by hand asks for the program to be closed ({texts})")
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box)]), x.key("Escape")), exited(asking))
+        code = exit_code(asking)
+        check(code == 2 and self.installed_state() == unchanged,
+              f"and its Cancel ends it (exit code {code}), changing nothing")
+
+        until(lambda: press(x, main, self.layout, "frmVelto", "Command4"), exited(app))   # Exit
+        exit_code(app)
+        out = self.prefix.run([setup, "/S"], timeout=300)
+        self.prefix.wait_idle()
+        state = self.installed_state()
+        check(out.returncode == 0 and state == (True, True, True, True, False),
+              f"once the program has ended, a silent install over it succeeds (code {out.returncode}, {state})")
 
     def main_window_size(self, main):
         """Qt scales the window; rounding may give a pixel either way."""
@@ -383,7 +683,10 @@ class InstalledCopy:
         x, check = self.x, self.report.check
         write_kept(self.kept, 4, 59, 0)
         bells = Bells(x, self.bell_listener)
-        app = self.prefix.spawn([os.path.join(self.folder, "quorvel-timer.exe"), "--keep-reading"])
+        # Started as the Start menu's "keeps its reading" shortcut starts it
+        # (the shell's start would not wait for it, nor give its exit code).
+        target, arguments = shortcut(self.keeping_shortcut)
+        app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
         # Start only switches counting on, so a repeated click does no harm.
@@ -411,7 +714,7 @@ class InstalledCopy:
         check = self.report.check
         check(not os.path.exists(self.folder), "silent uninstall removes the program's folder")
         check(self.prefix.reg_query(UNINSTALL_KEY).returncode != 0, "and its Add/Remove Programs entry")
-        check(not os.path.exists(self.shortcut), "and the shortcut")
+        check(not os.path.exists(self.shortcut) and not os.path.exists(self.keeping_shortcut), "and both shortcuts")
         check(os.path.isfile(self.kept), "and leaves the kept reading")
 
 
@@ -420,6 +723,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
     try:
         copy = InstalledCopy(report, x, prefix, dpi, layout, probe, bell_listener)
         copy.install(setup)
+        if dpi == 96:
+            copy.refused_while_running(setup, probe)
         copy.run_to_reminder()
         copy.uninstall()
     finally:
@@ -446,7 +751,7 @@ def main(argv):
     try:
         with XSession() as x:
             run_suites(report, x, tmp, args.build, args.dll_dir)
-            parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.window_probe, layout))]
+            parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
             parts += [(f"the installed program at {dpi} dpi",
                        lambda dpi=dpi: check_installed(report, x, tmp, args.setup, dpi, layout,
                                                        args.window_probe, args.bell_listener))
