@@ -117,6 +117,7 @@ set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_RESOURCE_FILE_LICENSE ${text_dir}/COPYING.txt)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/InstallTreeTimes.cmake)
 # What scripts/windows names the packages by (CPack changes the variable for
 # its source package).
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package-name.txt CONTENT "${CPACK_PACKAGE_FILE_NAME}\n")

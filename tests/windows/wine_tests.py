@@ -2,11 +2,12 @@
 """The Windows build under Wine, on a private Xvfb with openbox.
 
 Usage: wine_tests.py --build DIR --zip ZIP --setup SETUP --bell-listener PROGRAM
-                     --window-probe PROGRAM --layout JSON --dll-dir DIR [--dll-dir DIR...]
+                     --window-probe PROGRAM --layout JSON [--again DIR] --dll-dir DIR [--dll-dir DIR...]
 
 Runs the cross-built test suites through CTest, then checks the portable zip
 and an installed copy of the program in fresh Wine prefixes, clicking the
-controls where the layout (print_layout's JSON) puts them. Prints one line per
+controls where the layout (print_layout's JSON) puts them; with --again, the
+packages of a second build (scripts/windows) are compared with these. Prints one line per
 check and a closing "N passed, N failed". QUORVEL_WINE_SKIP_SUITES=1 leaves
 the suites out, for work on the rest.
 """
@@ -282,6 +283,60 @@ def check_zip(report, x, tmp, zip_path, probe, layout):
         prefix.close()
 
 
+def differences(one, two):
+    """What diffoscope says differs between two files, or why it cannot."""
+    if shutil.which("diffoscope") is None:
+        return "(diffoscope is not installed)"
+    out = subprocess.run(["diffoscope", "--no-progress", "--max-report-size", "200000", one, two],
+                         capture_output=True, text=True, timeout=1800)
+    return out.stdout[-20000:] + out.stderr[-2000:]
+
+
+def sha256sums(folder):
+    """SHA256SUMS's entries as {name: hash}, checked against the files beside it."""
+    path = os.path.join(folder, "SHA256SUMS")
+    if not os.path.isfile(path):
+        return None
+    out = subprocess.run(["sha256sum", "-c", "--strict", "SHA256SUMS"], cwd=folder, capture_output=True, text=True)
+    if out.returncode != 0:
+        return None
+    with open(path) as f:
+        return {name: digest for digest, name in (line.rstrip("\n").split("  ", 1) for line in f)}
+
+
+def check_reproducible(report, packages, again):
+    """The packages of two builds of the same sources, in other folders, at
+    other times, with another umask, time zone and locale, are the same bytes."""
+    for package in packages:
+        name = os.path.basename(package)
+        other = os.path.join(again, name)
+        same = os.path.isfile(other) and open(package, "rb").read() == open(other, "rb").read()
+        if not same and os.path.isfile(other):
+            print(differences(package, other), flush=True)
+        report.check(same, f"{name} is bit-identical when built again elsewhere"
+                     + ("" if os.path.isfile(other) else " (the second build made none)"))
+    folder = os.path.dirname(packages[0])
+    sums = sha256sums(folder)
+    names = sorted(os.path.basename(p) for p in packages)
+    report.check(sums is not None and sorted(sums) == names,
+                 f"SHA256SUMS beside them lists and matches {', '.join(names)} ({sorted(sums or {})})")
+    report.check(sums is not None and sums == sha256sums(again),
+                 "and the second build's SHA256SUMS is the same")
+
+
+def check_no_build_paths(report, zip_path, folders):
+    """No program or library in the zip names a folder of the build machine
+    (the sources, the build, the cross Qt and its sources)."""
+    found = []
+    with zipfile.ZipFile(zip_path) as z:
+        for name in z.namelist():
+            if name.lower().endswith((".exe", ".dll")):
+                data = z.read(name)
+                found += [f"{name}: {folder}" for folder in folders if folder.encode() in data]
+    report.check(not found, "the zip's programs name no folder of the build machine"
+                 + (f" ({'; '.join(found[:5])})" if found else ""))
+
+
 def write_kept(path, minutes, seconds, tenths):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", newline="\r\n") as f:
@@ -434,6 +489,7 @@ def parse_args(argv):
     p.add_argument("--bell-listener", required=True)
     p.add_argument("--window-probe", required=True)
     p.add_argument("--layout", required=True, help="print_layout's JSON")
+    p.add_argument("--again", help="the packages' folder of a second build, to compare with")
     p.add_argument("--dll-dir", action="append", default=[], help="where the suites find their DLLs")
     return p.parse_args(argv)
 
@@ -445,6 +501,12 @@ def main(argv):
     tmp = tempfile.mkdtemp(prefix="quorvel-wine-")
     try:
         with XSession() as x:
+            if args.again:
+                check_reproducible(report, [args.zip, args.setup], args.again)
+            # The cross Qt lies in the cache beside its sources.
+            cache = os.path.dirname(os.path.dirname(os.path.abspath(args.dll_dir[0]))) if args.dll_dir else None
+            check_no_build_paths(report, args.zip, [f for f in (os.path.dirname(os.path.dirname(here)),
+                                                               os.path.abspath(args.build), cache) if f])
             run_suites(report, x, tmp, args.build, args.dll_dir)
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.window_probe, layout))]
             parts += [(f"the installed program at {dpi} dpi",
