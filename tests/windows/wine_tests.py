@@ -224,9 +224,10 @@ def imports(path):
 
 
 def check_zip_contents(report, root):
-    for name in ("quorvel-timer.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
-                 "styles/qwindowsvistastyle.dll", "COPYING.txt", "Qt-LGPL-3.0.txt", "README.txt"):
+    for name in ("quorvel-timer.exe", "COPYING.txt", "Qt-LGPL-3.0.txt", "Qt-GPL-3.0.txt", "README.txt",
+                 "third-party/mingw-w64-copyright.txt"):
         report.check(os.path.isfile(os.path.join(root, name)), f"the zip has {name}")
+    check_one_program(report, root)
     shipped = {f.lower() for f in os.listdir(root) if f.lower().endswith(".dll")}
     problems = []
     for pe in sorted(glob.glob(os.path.join(root, "**", "*.exe"), recursive=True) +
@@ -237,6 +238,19 @@ def check_zip_contents(report, root):
             problems.append(f"{os.path.relpath(pe, root)}: {', '.join(missing)}")
     report.check(not problems, "everything the zip's programs import ships with them or comes with Windows"
                  + (f" ({'; '.join(problems)})" if problems else ""))
+
+
+def check_one_program(report, root):
+    """Qt, its plugins and the GCC runtime are linked into the program: the
+    zip holds no DLL, and the program carries the windows platform plugin
+    and the windowsvista style (their metadata names their classes)."""
+    dlls = sorted(os.path.relpath(p, root) for p in glob.glob(os.path.join(root, "**", "*"), recursive=True)
+                  if p.lower().endswith(".dll"))
+    report.check(not dlls, f"the zip holds no DLL ({dlls[:5]})")
+    with open(os.path.join(root, "quorvel-timer.exe"), "rb") as f:
+        exe = f.read()
+    for plugin in ("QWindowsIntegrationPlugin", "QWindowsVistaStylePlugin"):
+        report.check(plugin.encode() in exe, f"the program has {plugin} linked in")
 
 
 def check_message_box(report, x, prefix, exe, probe, option, expected):
@@ -375,7 +389,7 @@ class InstalledCopy:
         check = self.report.check
         check(out.returncode == 0, f"silent install exits 0 (code {out.returncode})")
         check(os.path.isfile(os.path.join(self.folder, "quorvel-timer.exe"))
-              and os.path.isfile(os.path.join(self.folder, "platforms", "qwindows.dll")),
+              and os.path.isfile(os.path.join(self.folder, "COPYING.txt")),
               "installed per user into %LOCALAPPDATA%\\Programs\\Quorvel Timer")
         reg = self.prefix.reg_query(UNINSTALL_KEY).stdout
         check(all(k in reg for k in ("DisplayName", "Publisher", "DisplayVersion", "DisplayIcon",
