@@ -80,6 +80,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
                       "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
 endif()
 
+# Nor a link time in the PE headers of Windows programs.
+if(MINGW)
+  add_link_options(LINKER:--no-insert-timestamp)
+endif()
+
 # Nor in what moc writes: it includes the header by its path relative to an
 # include folder, not to the build tree, which may lie anywhere.
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
@@ -94,6 +99,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 elseif(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a time in seconds since 1970: '$ENV{SOURCE_DATE_EPOCH}'")
 endif()
+# A zip's member times are local times: UTC's, whatever the time zone.
+set(ENV{TZ} UTC0)
 ]])
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 # Nor do the modes CPack records follow the umask.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program as a portable folder: the program, the parts of Qt and
-# of the GCC runtime it loads, and the licences, with Windows line ends. CPack
-# packs the folder into the zip and into the per-user installer.
+# The Windows program as a portable folder: the program, with Qt and the GCC
+# runtime linked in, and the licences, with Windows line ends. CPack packs the
+# folder into the zip and into the per-user installer.
 
 # Qt's licences, the notices of the code built into it and README.txt's
 # account of the build come from the source the cross Qt was built from.
@@ -41,6 +41,14 @@ foreach(part double-conversion easing harfbuzz-ng libpng md4c pcre2 tinycbor zli
     list(APPEND notices ${text_dir}/third-party/${part}-${name}.txt)
   endforeach()
 endforeach()
+# MinGW-w64's start-up code and winpthreads, linked into every program it builds.
+set(QUORVEL_MINGW_COPYRIGHT /usr/share/doc/mingw-w64-common/copyright CACHE FILEPATH
+    "The licences of MinGW-w64's runtime (Debian's copyright file)")
+if(NOT EXISTS "${QUORVEL_MINGW_COPYRIGHT}")
+  message(FATAL_ERROR "The Windows package needs MinGW-w64's licences: ${QUORVEL_MINGW_COPYRIGHT} is missing")
+endif()
+quorvel_windows_text(${QUORVEL_MINGW_COPYRIGHT} ${text_dir}/third-party/mingw-w64-copyright.txt)
+list(APPEND notices ${text_dir}/third-party/mingw-w64-copyright.txt)
 
 file(STRINGS ${QUORVEL_QT_SOURCE}/debian/changelog changelog LIMIT_COUNT 1)
 string(REGEX REPLACE "^[^ ]+ \\(([^)]+)\\).*" "\\1" QUORVEL_QT_DEB_VERSION "${changelog}")
@@ -54,41 +62,18 @@ set(QUORVEL_QT_VERSION ${Qt6_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${text_dir}/README.lf.txt @ONLY)
 quorvel_windows_text(${text_dir}/README.lf.txt ${text_dir}/README.txt)
 
-# Everything at the top of the folder, where Windows looks for the DLLs and Qt
-# for its plugins.
+# One program, with Qt, its plugins and the GCC runtime linked in (a static
+# cross Qt; the toolchain links the runtime statically), and the licences.
+if(NOT TARGET Qt6::QWindowsIntegrationPlugin OR NOT TARGET Qt6::QWindowsVistaStylePlugin)
+  message(FATAL_ERROR "The cross Qt has no windows platform plugin or no vista style")
+endif()
+get_target_property(qt_core_type Qt6::Core TYPE)
+if(NOT qt_core_type STREQUAL "STATIC_LIBRARY")
+  message(FATAL_ERROR "The Windows package wants a static cross Qt (scripts/windows builds one)")
+endif()
+# What a static Qt links by default, named: without them it cannot open a window.
+qt_import_plugins(quorvel-timer INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
 install(TARGETS quorvel-timer RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
-# The GCC runtime, wherever this compiler keeps it.
-set(runtime)
-foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT IS_ABSOLUTE "${path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-  endif()
-  file(REAL_PATH ${path} path)
-  list(APPEND runtime ${path})
-endforeach()
-install(PROGRAMS ${runtime} DESTINATION .)
-# CMake strips only what it builds; the DLLs are stripped as the program is.
-set(dlls)
-foreach(target Qt6::Core Qt6::Gui Qt6::Widgets)
-  list(APPEND dlls "$<TARGET_FILE_NAME:${target}>")
-endforeach()
-list(APPEND dlls "platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
-                 "styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>")
-foreach(path IN LISTS runtime)
-  get_filename_component(name ${path} NAME)
-  list(APPEND dlls ${name})
-endforeach()
-install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-  foreach(dll IN ITEMS ${dlls})
-    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
-endif()")
 install(FILES ${text_dir}/COPYING.txt ${text_dir}/Qt-LGPL-3.0.txt ${text_dir}/Qt-GPL-3.0.txt ${text_dir}/README.txt
         DESTINATION .)
 install(FILES ${notices} DESTINATION third-party)
@@ -119,6 +104,7 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The mutex the running program holds (platform/desktop_windows.cpp).
 set(CPACK_QUORVEL_RUNNING_MUTEX "Local\\${QUORVEL_RUNNING_MARK}")
 set(CPACK_RESOURCE_FILE_LICENSE ${text_dir}/COPYING.txt)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/InstallTreeTimes.cmake)
 # What scripts/windows names the packages by (CPack changes the variable for
 # its source package).
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package-name.txt CONTENT "${CPACK_PACKAGE_FILE_NAME}\n")

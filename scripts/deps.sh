@@ -37,7 +37,7 @@ icons=("${imagemagick[@]}")
 # and the bell listener's raw X.
 windows=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
          g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
-windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev)
+windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev diffoscope-minimal)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;

@@ -2,11 +2,12 @@
 """The Windows build under Wine, on a private Xvfb with openbox.
 
 Usage: wine_tests.py --build DIR --zip ZIP --setup SETUP --bell-listener PROGRAM
-                     --window-probe PROGRAM --layout JSON --dll-dir DIR [--dll-dir DIR...]
+                     --window-probe PROGRAM --layout JSON [--again DIR] --dll-dir DIR [--dll-dir DIR...]
 
 Runs the cross-built test suites through CTest, then checks the portable zip
 and an installed copy of the program in fresh Wine prefixes, clicking the
-controls where the layout (print_layout's JSON) puts them. Prints one line per
+controls where the layout (print_layout's JSON) puts them; with --again, the
+packages of a second build (scripts/windows) are compared with these. Prints one line per
 check and a closing "N passed, N failed". QUORVEL_WINE_SKIP_SUITES=1 leaves
 the suites out, for work on the rest.
 """
@@ -228,9 +229,10 @@ def imports(path):
 
 
 def check_zip_contents(report, root):
-    for name in ("quorvel-timer.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "platforms/qwindows.dll",
-                 "styles/qwindowsvistastyle.dll", "COPYING.txt", "Qt-LGPL-3.0.txt", "README.txt"):
+    for name in ("quorvel-timer.exe", "COPYING.txt", "Qt-LGPL-3.0.txt", "Qt-GPL-3.0.txt", "README.txt",
+                 "third-party/mingw-w64-copyright.txt"):
         report.check(os.path.isfile(os.path.join(root, name)), f"the zip has {name}")
+    check_one_program(report, root)
     shipped = {f.lower() for f in os.listdir(root) if f.lower().endswith(".dll")}
     problems = []
     for pe in sorted(glob.glob(os.path.join(root, "**", "*.exe"), recursive=True) +
@@ -241,6 +243,24 @@ def check_zip_contents(report, root):
             problems.append(f"{os.path.relpath(pe, root)}: {', '.join(missing)}")
     report.check(not problems, "everything the zip's programs import ships with them or comes with Windows"
                  + (f" ({'; '.join(problems)})" if problems else ""))
+
+
+def check_one_program(report, root):
+    """Qt, its plugins and the GCC runtime are linked into the program: the
+    zip holds no DLL, and the program carries the windows platform plugin
+    and the windowsvista style (their metadata names their classes)."""
+    dlls = sorted(os.path.relpath(p, root) for p in glob.glob(os.path.join(root, "**", "*"), recursive=True)
+                  if p.lower().endswith(".dll"))
+    report.check(not dlls, f"the zip holds no DLL ({dlls[:5]})")
+    with open(os.path.join(root, "quorvel-timer.exe"), "rb") as f:
+        exe = f.read()
+    for plugin in ("QWindowsIntegrationPlugin", "QWindowsVistaStylePlugin"):
+        report.check(plugin.encode() in exe, f"the program has {plugin} linked in")
+
+
+def check_message_box(report, x, prefix, exe, probe, option, expected):
+    """A GUI program has no console: --version and --help answer in a message
+    box (on the output instead when that is redirected on Windows)."""
 
 
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
@@ -479,6 +499,60 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
         prefix.close()
 
 
+def differences(one, two):
+    """What diffoscope says differs between two files, or why it cannot."""
+    if shutil.which("diffoscope") is None:
+        return "(diffoscope is not installed)"
+    out = subprocess.run(["diffoscope", "--no-progress", "--max-report-size", "200000", one, two],
+                         capture_output=True, text=True, timeout=1800)
+    return out.stdout[-20000:] + out.stderr[-2000:]
+
+
+def sha256sums(folder):
+    """SHA256SUMS's entries as {name: hash}, checked against the files beside it."""
+    path = os.path.join(folder, "SHA256SUMS")
+    if not os.path.isfile(path):
+        return None
+    out = subprocess.run(["sha256sum", "-c", "--strict", "SHA256SUMS"], cwd=folder, capture_output=True, text=True)
+    if out.returncode != 0:
+        return None
+    with open(path) as f:
+        return {name: digest for digest, name in (line.rstrip("\n").split("  ", 1) for line in f)}
+
+
+def check_reproducible(report, packages, again):
+    """The packages of two builds of the same sources, in other folders, at
+    other times, with another umask, time zone and locale, are the same bytes."""
+    for package in packages:
+        name = os.path.basename(package)
+        other = os.path.join(again, name)
+        same = os.path.isfile(other) and open(package, "rb").read() == open(other, "rb").read()
+        if not same and os.path.isfile(other):
+            print(differences(package, other), flush=True)
+        report.check(same, f"{name} is bit-identical when built again elsewhere"
+                     + ("" if os.path.isfile(other) else " (the second build made none)"))
+    folder = os.path.dirname(packages[0])
+    sums = sha256sums(folder)
+    names = sorted(os.path.basename(p) for p in packages)
+    report.check(sums is not None and sorted(sums) == names,
+                 f"SHA256SUMS beside them lists and matches {', '.join(names)} ({sorted(sums or {})})")
+    report.check(sums is not None and sums == sha256sums(again),
+                 "and the second build's SHA256SUMS is the same")
+
+
+def check_no_build_paths(report, zip_path, folders):
+    """No program or library in the zip names a folder of the build machine
+    (the sources, the build, the cross Qt and its sources)."""
+    found = []
+    with zipfile.ZipFile(zip_path) as z:
+        for name in z.namelist():
+            if name.lower().endswith((".exe", ".dll")):
+                data = z.read(name)
+                found += [f"{name}: {folder}" for folder in folders if folder.encode() in data]
+    report.check(not found, "the zip's programs name no folder of the build machine"
+                 + (f" ({'; '.join(found[:5])})" if found else ""))
+
+
 def write_kept(path, minutes, seconds, tenths):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", newline="\r\n") as f:
@@ -550,7 +624,7 @@ class InstalledCopy:
         check = self.report.check
         check(out.returncode == 0, f"silent install exits 0 (code {out.returncode})")
         check(os.path.isfile(os.path.join(self.folder, "quorvel-timer.exe"))
-              and os.path.isfile(os.path.join(self.folder, "platforms", "qwindows.dll")),
+              and os.path.isfile(os.path.join(self.folder, "COPYING.txt")),
               "installed per user into %LOCALAPPDATA%\\Programs\\Quorvel Timer")
         reg = self.prefix.reg_query(UNINSTALL_KEY).stdout
         check(all(k in reg for k in ("DisplayName", "Publisher", "DisplayVersion", "DisplayIcon",
@@ -739,6 +813,7 @@ def parse_args(argv):
     p.add_argument("--bell-listener", required=True)
     p.add_argument("--window-probe", required=True)
     p.add_argument("--layout", required=True, help="print_layout's JSON")
+    p.add_argument("--again", help="the packages' folder of a second build, to compare with")
     p.add_argument("--dll-dir", action="append", default=[], help="where the suites find their DLLs")
     return p.parse_args(argv)
 
@@ -750,6 +825,12 @@ def main(argv):
     tmp = tempfile.mkdtemp(prefix="quorvel-wine-")
     try:
         with XSession() as x:
+            if args.again:
+                check_reproducible(report, [args.zip, args.setup], args.again)
+            # The cross Qt lies in the cache beside its sources.
+            cache = os.path.dirname(os.path.dirname(os.path.abspath(args.dll_dir[0]))) if args.dll_dir else None
+            check_no_build_paths(report, args.zip, [f for f in (os.path.dirname(os.path.dirname(here)),
+                                                               os.path.abspath(args.build), cache) if f])
             run_suites(report, x, tmp, args.build, args.dll_dir)
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
             parts += [(f"the installed program at {dpi} dpi",
