@@ -147,9 +147,11 @@ int execForFreshKeys(QDialog& box)
 } // namespace
 
 frmVelto::frmVelto(QWidget* parent)
+    // A fixed single border: on Windows a dialog frame, without the sizing
+    // border that would let the window be maximised or resized.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       beep(platform::beep)
 {
     main_window::installAccessibility();
