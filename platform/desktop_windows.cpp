@@ -47,11 +47,6 @@ bool topmostHonoured()
     return true;
 }
 
-void beep()
-{
-    QApplication::beep();
-}
-
 namespace {
 
 // Bytes for a file or a pipe: the ANSI code page, as for any Windows
