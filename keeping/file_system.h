@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QFileDevice;
 
@@ -44,6 +45,13 @@ struct LockAttempt {
     QString refused;                  // why the lock file cannot be used, for the user
     bool unwritable = false;          // no lock file can be made there at all
 };
+
+#ifdef Q_OS_WIN
+// The name the Windows calls get for `path`: absolute, in the \\?\ form
+// (\\?\UNC\ for a network path) that reaches beyond MAX_PATH without the
+// system's long-path setting, as Qt's own file calls do.
+std::wstring longPathForm(const QString& path);
+#endif
 
 // Locks `lockPath` for the kept file `kept` (its real path).
 LockAttempt takeLock(const QString& lockPath, const QString& kept);

@@ -140,10 +140,20 @@ qint64 holderOf(HANDLE handle)
 
 } // namespace
 
+std::wstring longPathForm(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (native.startsWith(QLatin1String("\\\\?\\")) || native.startsWith(QLatin1String("\\\\.\\")))
+        return native.toStdWString();
+    if (native.startsWith(QLatin1String("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + native.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + native).toStdWString();
+}
+
 LockAttempt takeLock(const QString& lockPath, const QString&)
 {
     LockAttempt result;
-    const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
+    const std::wstring name = longPathForm(lockPath);
     // Without FILE_SHARE_DELETE: nobody removes or renames it while it is open.
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
