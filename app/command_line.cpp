@@ -124,7 +124,7 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = QDir::toNativeSeparators(ReadingStore::defaultPath());
+    const QString defaultFile = QDir::toNativeSeparators(keeping::ReadingStore::defaultPath());
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"),
         QStringLiteral("Keep the reading between runs: start from the reading kept in FILE and "
@@ -187,7 +187,7 @@ std::variant<Options, Told> read(int argc, char** argv)
                             true};
             file = home + file.mid(1);
         }
-        const QString defaultPath = ReadingStore::defaultPath();
+        const QString defaultPath = keeping::ReadingStore::defaultPath();
         if (file.isEmpty() && defaultPath.isEmpty())
             return Told{QStringLiteral("%1: No home folder is known to keep the reading in (HOME is not set, and the "
                                        "user database names none). Give the file: --keep-reading=FILE.\n").arg(name),

@@ -25,8 +25,6 @@ public:
     virtual void beforeCommit() {}
 };
 
-} // namespace keeping
-
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
@@ -84,3 +82,5 @@ private:
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };
+
+} // namespace keeping
