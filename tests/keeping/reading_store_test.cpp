@@ -355,7 +355,7 @@ TEST_P(UsersFilesAtTheLock, AreLeftAsTheyAre)
     const QString lockPath = path + QStringLiteral(".lock");
     put(lockPath, GetParam().text);
     {
-        ReadingStore store(path);
+        keeping::ReadingStore store(path);
         const QString refused = store.lock();
         EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\" is where the lock file").arg(native(lockPath)))) << refused;
         EXPECT_TRUE(refused.contains(QStringLiteral("not one of this program's lock files: %1").arg(QString::fromUtf8(GetParam().says))))
