@@ -912,10 +912,11 @@ class InstallFolders:
         texts = []
 
         def says():
+            # The box's text runs over several lines of the probe's output.
             out = self.prefix.run([self.probe, "Quorvel Timer Setup"], timeout=60).stdout
-            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-            return any(f'The folder "{UNUSABLE_FOLDERS[0]}" cannot be made: ' in t and "was not installed" in t
-                       for t in texts)
+            texts[:] = [out.split("\ntext ", 1)[-1].strip()] if "\ntext " in out else []
+            return bool(texts) and f'The folder "{UNUSABLE_FOLDERS[0]}" cannot be made: ' in texts[0] \
+                and "Quorvel Timer was not installed. Choose another folder." in texts[0]
 
         check(eventually(says, 30), f"an installer started by hand says that the folder cannot be made ({texts})")
         until(lambda: (self.x.run(["xdotool", "windowactivate", "--sync", str(box)]), self.x.key("Return")),
