@@ -4,6 +4,7 @@
 #include "meter/profile.h"
 
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -27,16 +28,17 @@ QString systemError(int code)
 QString kind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        //: What a name leads to instead of a file, completing "it is %1, not a file."
+        return QCoreApplication::translate("keeping", "a folder");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("keeping", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("keeping", "a block device");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
+        return QCoreApplication::translate("keeping", "a named pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("keeping", "a socket");
+    return QCoreApplication::translate("keeping", "not a regular file");
 }
 
 } // namespace
@@ -50,7 +52,9 @@ Existing readExisting(const QString& path)
         if (errno == ENOENT)
             return result;   // absent, or a link to nothing yet
         result.exists = true;
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
         return result;
     }
     result.exists = true;
@@ -65,7 +69,9 @@ Existing readExisting(const QString& path)
     // Non-blocking, in case it was swapped for a pipe since the look above.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
         return result;
     }
     struct stat opened {};
@@ -81,7 +87,9 @@ Existing readExisting(const QString& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+            //: Completes "The reading kept in ... cannot be used: ". %1 is the
+            //: system's reason.
+            result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
             ::close(fd);
             return result;
         }
@@ -203,19 +211,21 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
             if (::lstat(name.constData(), &there) != 0) {
                 // None there, and none can be made: nor can the file be saved.
                 result.unwritable = true;
-                result.refused = QStringLiteral("it cannot be made (%1).").arg(systemError(why));
+                //: Of the lock file; completes "The lock file ... cannot be used: ". %1 is
+                //: the system's reason.
+                result.refused = QCoreApplication::translate("keeping", "it cannot be made (%1).").arg(systemError(why));
             } else if (S_ISLNK(there.st_mode)) {
-                result.refused = QStringLiteral("it is a symbolic link, not a lock file.");
+                result.refused = QCoreApplication::translate("keeping", "it is a symbolic link, not a lock file.");
             } else if (!S_ISREG(there.st_mode)) {
-                result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(there.st_mode));
+                result.refused = QCoreApplication::translate("keeping", "it is %1, not a lock file.").arg(kind(there.st_mode));
             } else {
-                result.refused = QStringLiteral("it cannot be opened (%1).").arg(systemError(why));
+                result.refused = QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(systemError(why));
             }
             break;
         }
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(opened.st_mode));
+            result.refused = QCoreApplication::translate("keeping", "it is %1, not a lock file.").arg(kind(opened.st_mode));
             ::close(fd);
             break;
         }
@@ -225,7 +235,7 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
                 result.busy = true;
                 result.holder = holderOf(fd);
             } else {
-                result.refused = QStringLiteral("it cannot be locked (%1).").arg(systemError(why));
+                result.refused = QCoreApplication::translate("keeping", "it cannot be locked (%1).").arg(systemError(why));
             }
             ::close(fd);
             break;
@@ -251,7 +261,7 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
     if (guard >= 0)
         ::close(guard);
     if (!result.busy && result.refused.isEmpty())
-        result.refused = QStringLiteral("it was replaced again and again while it was being locked.");
+        result.refused = QCoreApplication::translate("keeping", "it was replaced again and again while it was being locked.");
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "meter/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,11 @@ Existing readExisting(const QString& path)
         return result;
     result.exists = true;
     if (info.isDir()) {
-        result.refused = notAFile(path, QStringLiteral("a folder"));
+        result.refused = notAFile(path, QCoreApplication::translate("keeping", "a folder"));
         return result;
     }
     if (!info.isFile()) {
-        result.refused = notAFile(path, QStringLiteral("not a regular file"));
+        result.refused = notAFile(path, QCoreApplication::translate("keeping", "not a regular file"));
         return result;
     }
     if (static_cast<std::size_t>(info.size()) > meter::profile::maxFileSize) {
@@ -32,7 +33,9 @@ Existing readExisting(const QString& path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(file.errorString());
         return result;
     }
     result.bytes = file.read(static_cast<qint64>(meter::profile::maxFileSize) + 1);
@@ -72,14 +75,15 @@ QString unfitPlace(const QString& path)
         return list;
     }();
     if (devices.contains(base))
-        return QStringLiteral("Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
+        //: %1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).
+        return QCoreApplication::translate("keeping", "Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
     // \\server\share\...: a share that cannot be reached would fail only at
     // the first save.
     const QString generic = QDir::fromNativeSeparators(path);
     if (generic.startsWith(QLatin1String("//"))) {
         const QString share = generic.section(QLatin1Char('/'), 0, 3);
         if (!QFileInfo(share + QLatin1Char('/')).isDir())
-            return QStringLiteral("its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
+            return QCoreApplication::translate("keeping", "its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
     }
     return {};
 }
@@ -150,7 +154,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD why = GetLastError();
         result.unwritable = why == ERROR_PATH_NOT_FOUND || why == ERROR_WRITE_PROTECT;
-        result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
+        result.refused = QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(windowsError(why));
         return result;
     }
     OVERLAPPED at {};
@@ -161,7 +165,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
             result.busy = true;
             result.holder = holderOf(handle);
         } else {
-            result.refused = QStringLiteral("it cannot be locked (%1).").arg(windowsError(why));
+            result.refused = QCoreApplication::translate("keeping", "it cannot be locked (%1).").arg(windowsError(why));
         }
         CloseHandle(handle);
         return result;
