@@ -189,6 +189,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>frMessage</name>
     <message>
         <source>OK</source>
@@ -202,6 +210,63 @@
     <message>
         <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
         <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben. Damit es im Vordergrund bleibt, starten Sie das Programm in einer X11- oder XWayland-Sitzung (zum Beispiel mit QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Erinnerungsintervall (Min.)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Erinnerungstext</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Speichern nicht vergessen</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Stunden : Minuten : Sekunden . Zehntel</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Damit wird der Zähler auf null zurückgesetzt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>Das Intervall muss eine ganze Zahl zwischen %1 und %2 Minuten sein. Bitte geben Sie einen neuen Wert ein.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +472,19 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
             <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
             <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>Der Zähler zählt weiter. Dies wird nur einmal gemeldet.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Wenn das Programm jetzt endet, wird der Zählerstand %1 nicht behalten. Erneut versuchen oder ohne Speichern schließen?</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,11 @@ namespace {
 
 const QString ownPrefix = QStringLiteral("quorvel-timer_");
 
+// Qt lays the windows out from right to left when the translation says so;
+// the program's own says it too, for a system without Qt's translations.
+//: "LTR", or "RTL" for a language written from right to left.
+[[maybe_unused]] constexpr const char* layoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // "de_AT.UTF-8@euro" and "de-AT" give "de_AT".
 QString plainName(QString name)
 {
