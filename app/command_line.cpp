@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "identity.h"
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "platform/desktop.h"
 #include "translations/translations.h"
@@ -164,6 +165,7 @@ std::variant<Options, Told> read(int argc, char** argv)
         QCoreApplication::translate("CommandLine",
                                     "Keep the reading between runs: start from the reading kept in FILE and "
                                     "save it there at Pause, Reset, Exit and every minute of counting. "
+                                    "A leading ~/ in FILE stands for your home folder. "
                                     "FILE may be left out; it is then %1.")
             .arg(defaultFile),
         fileName);
@@ -216,8 +218,28 @@ std::variant<Options, Told> read(int argc, char** argv)
     }
     Options options;
     if (parser.isSet(keepReading)) {
-        const QString file = parser.value(keepReading);
-        options.keepReading = file.isEmpty() ? keeping::ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
+        QString file = parser.value(keepReading);
+        // No shell expands a ~ after "=": taken as it is, it would make a
+        // folder named "~" in the current one.
+        if (file == QLatin1String("~") || file.startsWith(QLatin1String("~/"))
+            || (QDir::separator() != QLatin1Char('/') && file.startsWith(QLatin1String("~\\")))) {
+            const QString home = keeping::homeFolder();
+            if (home.isEmpty())
+                return error(QCoreApplication::translate("CommandLine",
+                                                         "The file after --keep-reading begins with ~, which stands "
+                                                         "for your home folder, but no home folder is known (HOME is "
+                                                         "not set, and the user database names none). Give the file "
+                                                         "with a full path."));
+            file = home + file.mid(1);
+        }
+        const QString defaultPath = keeping::ReadingStore::defaultPath();
+        if (file.isEmpty() && defaultPath.isEmpty())
+            //: FILE is the name given the file in --help.
+            return error(QCoreApplication::translate("CommandLine",
+                                                     "No home folder is known to keep the reading in (HOME is not "
+                                                     "set, and the user database names none). Give the file: "
+                                                     "--keep-reading=FILE."));
+        options.keepReading = file.isEmpty() ? defaultPath : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
         if (options.keepReading->contains(QChar::ReplacementCharacter))
