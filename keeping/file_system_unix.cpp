@@ -173,11 +173,14 @@ QString nameTooLong(const QString& path)
         limit = NAME_MAX;
     if (name.size() + added <= limit)
         return {};
+    const int length = static_cast<int>(name.size());
     //: %1 is the name's length, %2 the longest name the folder takes, %3 and
     //: %4 how much longer the save's names are.
-    return QCoreApplication::translate("keeping", "its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first "
-                          "writes the new file under the name with %3 more, and the lock file beside it has %4 more.")
-        .arg(name.size())
+    return QCoreApplication::translate("keeping",
+                                       "its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file "
+                                       "under the name with %3 more, and the lock file beside it has %4 more.",
+                                       nullptr, length)
+        .arg(length)
         .arg(limit)
         .arg(added)
         .arg(5);

@@ -139,7 +139,6 @@ QString ReadingStore::lock()
     // Nothing can be saved there either: the meter starts, and tells at the
     // first save, which tries the lock again.
     if (attempt.unwritable) {
-        //: %1 is the kept file, %2 why (starting in lower case).
         //: Completes "The reading cannot be saved to ... (%2)." %1 is the lock
         //: file, %2 why it cannot be made, as "it cannot be made (reason)".
         lockMissing = QCoreApplication::translate("keeping", "its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.chopped(1));
@@ -272,6 +271,7 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
 QString ReadingStore::save(const meter::Reading& reading)
 {
     const auto failure = [this](const QString& why) {
+        //: %1 is the kept file, %2 why (starting in lower case).
         return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
     };
     if (!mayWrite)

@@ -158,11 +158,6 @@
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Den Zählerstand über das Programmende hinaus behalten: beim Start den in DATEI gespeicherten Stand übernehmen und ihn bei Pause, Zurücksetzen, Beenden und in jeder gezählten Minute dort speichern. DATEI kann weggelassen werden; sie ist dann %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Siehe --help.</translation>
@@ -186,6 +181,20 @@
             <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
             <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Den Zählerstand über das Programmende hinaus behalten: beim Start den in DATEI gespeicherten Stand übernehmen und ihn bei Pause, Zurücksetzen, Beenden und in jeder gezählten Minute dort speichern. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>Die Datei nach --keep-reading beginnt mit ~, das für Ihren Persönlichen Ordner steht, aber es ist kein Persönlicher Ordner bekannt (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei mit vollständigem Pfad an.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand behalten werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +481,69 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
             <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
             <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>sie gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>sie ist keine Sperrdatei dieses Programms, und etwas hält eine Sperre darauf.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>sie ist leer, und das ist eine Sperrdatei dieses Programms nie.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>sie beginnt nicht so wie die Sperrdateien dieses Programms.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>ihre Sperrdatei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: %3 Sie bleibt unverändert.
+
+Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einer Datei mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Ordner von „%1“ liegt auf einem Dateisystem, das keine Dateien sperren kann (%2), wie ein Netzwerkordner ohne seinen Sperrdienst; dieser Zähler könnte also einen zweiten nicht von der Datei fernhalten.
+
+Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf der eigenen Festplatte dieses Computers, oder lassen Sie dort, wo der Ordner liegt, das Sperren von Dateien einschalten.</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>ein anderer Zähler behält sie jetzt</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
