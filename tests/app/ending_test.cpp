@@ -189,7 +189,9 @@ TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
             return 127;
         });
         ASSERT_TRUE(meter.started());
-        while (!QFile::exists(lockFile))
+        // Until the lock file names it: what the second meter is told.
+        const QByteArray note = "Process=" + QByteArray::number(meter.pid()) + '\n';
+        while (!contents(lockFile).contains(note))
             ASSERT_TRUE(meter.running());
         const QString held = keeping::ReadingStore(path).lock();
         EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter.pid()))) << held;
