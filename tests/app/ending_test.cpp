@@ -27,6 +27,7 @@
 #include <string>
 
 using testing_support::Child;
+using testing_support::contents;
 using testing_support::ChildProcess;
 using testing_support::Ending;
 using testing_support::startMeter;
