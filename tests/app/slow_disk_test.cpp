@@ -9,8 +9,13 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string>
+
+#include <dlfcn.h>
 
 using namespace testing_support;
 
@@ -18,7 +23,7 @@ namespace {
 
 TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
 {
-    ASSERT_NE(std::getenv("LD_PRELOAD"), nullptr) << "run with slow_sync preloaded";
+    ASSERT_NE(std::getenv("QUORVEL_SLOW_SYNC_PRELOADED"), nullptr) << "run with QUORVEL_SLOW_SYNC naming slow_sync";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     ASSERT_TRUE(putFile(path, "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n"));
@@ -69,4 +74,44 @@ TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
     EXPECT_TRUE(kept->Hours == 0 && kept->Minutes == 1 && kept->Seconds >= 2) << keptText(path);
 }
 
+// A sanitizer runtime that is a library of its own must be loaded before
+// anything else, slow_sync included; where the build has one (whether by
+// the project's switch or by flags a packager gave), its file, else empty.
+std::string sanitizerRuntime()
+{
+    static const int here = 0;
+    Dl_info self{};
+    if (!::dladdr(&here, &self))
+        return {};
+    for (const char* init : {"__asan_init", "__hwasan_init", "__tsan_init", "__msan_init"}) {
+        Dl_info runtime{};
+        void* symbol = ::dlsym(RTLD_DEFAULT, init);
+        if (symbol && ::dladdr(symbol, &runtime) && runtime.dli_fbase != self.dli_fbase && runtime.dli_fname)
+            return runtime.dli_fname;
+    }
+    return {};
+}
+
 } // namespace
+
+// The forked meter inherits the test's libraries, so the test itself runs
+// with slow_sync preloaded: it starts itself again with LD_PRELOAD set.
+int main(int argc, char** argv)
+{
+    const char* shim = std::getenv("QUORVEL_SLOW_SYNC");
+    if (shim && *shim && !std::getenv("QUORVEL_SLOW_SYNC_PRELOADED")) {
+        std::string preload = sanitizerRuntime();
+        if (!preload.empty())
+            preload += ':';
+        preload += shim;
+        if (const char* before = std::getenv("LD_PRELOAD"); before && *before)
+            preload += std::string(":") + before;
+        ::setenv("LD_PRELOAD", preload.c_str(), 1);
+        ::setenv("QUORVEL_SLOW_SYNC_PRELOADED", "1", 1);
+        ::execv("/proc/self/exe", argv);
+        std::fprintf(stderr, "cannot start again with slow_sync preloaded: %s\n", std::strerror(errno));
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
