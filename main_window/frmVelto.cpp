@@ -10,6 +10,7 @@
 #include "main_window/layout.h"
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
+#include "main_window/typed_number.h"
 #include "reminder/frMessage.h"
 
 #include <QApplication>
@@ -199,13 +200,13 @@ void frmVelto::Form_Load()
 {
     LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
     Timer1->setInterval(timerPeriodMs);
-    numberFormat.decimalPoint = locale().decimalPoint().toStdString();
+    numberFormat = main_window::numberFormat(locale());
 }
 
 void frmVelto::Timer1_Timer()
 {
     const bool resetPending = state.Reset;
-    const auto result = state.tick(Text1->text().toStdString(), numberFormat);
+    const auto result = state.tick(main_window::typedNumber(Text1->text(), locale()), numberFormat);
     if (result.reminderDue) {
         frMessage::Show(Text2->text());
         beep();
@@ -243,7 +244,7 @@ void frmVelto::Text1_LostFocus()
         return;
     // Accepted only where the tick, which rounds the interval, will remind:
     // 59.5 is below 60 but rounds to 60, which no minute reaches.
-    const auto value = meter::toDouble(text.toStdString(), numberFormat);
+    const auto value = meter::toDouble(main_window::typedNumber(text, locale()), numberFormat);
     if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
         return;
     if (intervalMessagePending)
