@@ -104,7 +104,8 @@ QString windowsError(DWORD code)
                                        | FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString message = n ? QString::fromWCharArray(text, static_cast<qsizetype>(n)).trimmed()
-                        : QStringLiteral("error %1").arg(code);
+                        //: A Windows error that has no text of its own; %1 is its code.
+                        : QCoreApplication::translate("keeping", "error %1").arg(code);
     LocalFree(text);
     return message;
 }

@@ -139,9 +139,13 @@ QString ReadingStore::lock()
     // Nothing can be saved there either: the meter starts, and tells at the
     // first save, which tries the lock again.
     if (attempt.unwritable) {
+        // "it cannot be made (...)." reads on after "its lock file": the
+        // subject goes, in English; a translation's stays whole.
+        const QString why = attempt.refused.chopped(1);
         //: Completes "The reading cannot be saved to ... (%2)." %1 is the lock
-        //: file, %2 why it cannot be made, as "it cannot be made (reason)".
-        lockMissing = QCoreApplication::translate("keeping", "its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.chopped(1));
+        //: file, %2 why none can be made, as "it cannot be made (reason)".
+        lockMissing = QCoreApplication::translate("keeping", "its lock file \"%1\" %2")
+                          .arg(shown(lockPath), why.startsWith(QLatin1String("it ")) ? why.mid(3) : why);
         return {};
     }
     if (attempt.foreign)
