@@ -516,7 +516,7 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>ihre Sperrdatei „%1“: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Solo un contador a la vez puede conservar un archivo, para que no se pierda tiem
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>su archivo de bloqueo «%1»: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>el archivo nuevo está en su sitio, pero su carpeta no se ha podido escribir en el disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>error %1</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;». Voir --help.</translation>
+        <translation>Argument inattendu « %1 ». Voir --help.</translation>
     </message>
     <message>
         <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
@@ -448,7 +448,7 @@ Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps com
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>son fichier de verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>le nouveau fichier est en place, mais son dossier n’a pas pu être écrit sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>erreur %1</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Un solo contaore alla volta può conservare un file, perché non vada perso temp
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>il suo file di blocco «%1»: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>il nuovo file è al suo posto, ma non è stato possibile scrivere la sua cartella sul disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>errore %1</translation>
     </message>
 </context>
 <context>

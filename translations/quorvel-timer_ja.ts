@@ -444,7 +444,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>ロックファイル「%1」: %2</translation>
     </message>
     <message>
@@ -539,6 +539,11 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>新しいファイルは置かれましたが、フォルダーをディスクに書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>エラー %1</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tij
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>het vergrendelingsbestand ‘%1’: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>het nieuwe bestand staat op zijn plaats, maar de map kon niet naar de schijf worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>fout %1</translation>
     </message>
 </context>
 <context>

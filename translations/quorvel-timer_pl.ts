@@ -452,7 +452,7 @@ Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł ż
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>jego plik blokady „%1”: %2</translation>
     </message>
     <message>
@@ -549,6 +549,11 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>nowy plik jest na miejscu, ale nie udało się zapisać jego katalogu na dysk: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>błąd %1</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se p
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>o arquivo de trava dele, “%1”: %2</translation>
     </message>
     <message>
@@ -544,6 +544,11 @@ Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenh
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>o arquivo novo está no lugar, mas não foi possível gravar a pasta dele no disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>

@@ -452,7 +452,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     </message>
     <message>
         <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why it cannot be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
         <translation>его файл блокировки «%1»: %2</translation>
     </message>
     <message>
@@ -549,6 +549,11 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <message>
         <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
         <translation>новый файл на месте, но его папку не удалось записать на диск: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>ошибка %1</translation>
     </message>
 </context>
 <context>
