@@ -47,11 +47,6 @@ bool topmostHonoured()
     return true;
 }
 
-void beep()
-{
-    QApplication::beep();
-}
-
 namespace {
 
 // Started from cmd or PowerShell, a GUI program has no console of its own:
