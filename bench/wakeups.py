@@ -88,7 +88,7 @@ class Subject:
 def find_window(x, pid, title, timeout=60):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        out = x.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", title])
+        out = x.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", title])
         if out.split():
             return int(out.split()[0])
         time.sleep(0.1)
@@ -187,6 +187,12 @@ def main():
                 subjects += more
             programs = [s for s in subjects if s.counts_states]
             shown = [s for s in subjects if s.window]
+            # Side by side, so that a click meant for one lands on it; once
+            # the window manager has framed them and the program has centred
+            # its window in the frame.
+            time.sleep(1)
+            for i, s in enumerate(shown):
+                x.run(["xdotool", "windowmove", "--sync", str(s.window), str(340 * (i % 3)), str(290 * (i // 3))])
 
             results = {}
             for state in STATES:
@@ -202,7 +208,9 @@ def main():
                     time.sleep(0.5)
                     for s in programs:
                         x.click(s.window, *PAUSE)
-                time.sleep(2)
+                # Where the focus is in a text box, its cursor blinks for the
+                # first ten seconds.
+                time.sleep(12 if state in ("stopped", "paused") else 2)
                 results[state] = measure(subjects, args.minimised_seconds if state == "minimised" else args.seconds)
                 print(f"measured: {state}", file=sys.stderr, flush=True)
         finally:
