@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace keeping {
 class ReadingStore;
@@ -117,9 +118,10 @@ private:
     std::function<qint64()> clock;
     meter::TickPacer pacer{timerPeriodMs};
     bool ticking = false;           // from the load until the window closes
-    // The interval box's text as the ticks run so far found it: one run
-    // late uses the text of its own tenth, not an edit made after it.
-    QString intervalText;
+    // The interval box's text as the ticks run so far found it, as the
+    // meter reads it: one run late uses the text of its own tenth, not an
+    // edit made after it.
+    std::string intervalText;
     QWindow* watchedWindow = nullptr;   // whose exposure decides the pace
     QString loadProblem;            // shown once the window is on screen
     bool centredInFrame = false;
