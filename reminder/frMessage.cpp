@@ -104,7 +104,11 @@ frMessage::frMessage(const QString& message)
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     Command1->installEventFilter(this);
 
+    // It opens while the user may be typing elsewhere: the keys stay there.
+    // Qt reads this when it makes the native window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     platform::makeTopmost(this);
+    platform::withoutControlBox(this);
 
     // The window grows downwards for a message that needs more lines, up to
     // half the screen's height; its height is what the label itself needs to
@@ -170,6 +174,7 @@ frMessage* frMessage::Show(const QString& message)
         current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
     current->show();
     current->raise();
+    platform::askForAttention(current);
     if (!created)
         reminder::announce(current);
 

@@ -11,7 +11,7 @@
 #   windows-test  scripts/windows test: the same, and the tests under Wine
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation2)
 # A private X server with a window manager, and the X tools that drive it.
 session=(xvfb openbox xdotool x11-utils)
 # The accessibility bus, through which the scripts read the windows' texts.
