@@ -123,7 +123,7 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = QDir::toNativeSeparators(ReadingStore::defaultPath());
+    const QString defaultFile = QDir::toNativeSeparators(keeping::ReadingStore::defaultPath());
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"),
         QStringLiteral("Keep the reading between runs: start from the reading kept in FILE and "
@@ -173,7 +173,7 @@ std::variant<Options, Told> read(int argc, char** argv)
     Options options;
     if (parser.isSet(keepReading)) {
         const QString file = parser.value(keepReading);
-        options.keepReading = file.isEmpty() ? ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
+        options.keepReading = file.isEmpty() ? keeping::ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
         if (options.keepReading->contains(QChar::ReplacementCharacter))

@@ -60,12 +60,14 @@ QString badName(const QString& path)
 
 } // namespace
 
-qint64 keeping::Writer::write(QIODevice& file, const QByteArray& bytes)
+namespace keeping {
+
+qint64 Writer::write(QIODevice& file, const QByteArray& bytes)
 {
     return file.write(bytes);
 }
 
-ReadingStore::ReadingStore(QString path, std::unique_ptr<keeping::Writer> w)
+ReadingStore::ReadingStore(QString path, std::unique_ptr<Writer> w)
     : filePath(keeping::asResolved(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
 {
 }
@@ -300,3 +302,5 @@ QString ReadingStore::save(const meter::Reading& reading)
         QThread::msleep(100);
     }
 }
+
+} // namespace keeping

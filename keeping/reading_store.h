@@ -25,8 +25,6 @@ public:
     virtual void beforeCommit() {}
 };
 
-} // namespace keeping
-
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
@@ -80,3 +78,5 @@ private:
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };
+
+} // namespace keeping

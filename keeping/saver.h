@@ -11,9 +11,10 @@
 #include <optional>
 
 class QThread;
-class ReadingStore;
 
 namespace keeping {
+
+class ReadingStore;
 
 // Writes and syncs the kept file on a thread of its own: a slow disk (a USB
 // stick, a network folder) must never hold up the meter's ticks. One save

@@ -39,9 +39,8 @@ void askForAttention(QWidget* window);
 // ignore it, and an X11 window manager may not support it.
 bool topmostHonoured();
 
-void beep();
-
-// Whether beep() is heard: Wayland gives a program no bell to ring.
+// Whether QApplication::beep() is heard: Wayland gives a program no bell
+// to ring.
 bool beepHeard();
 
 // Whether an X11 session (XWayland) is at hand though the program runs

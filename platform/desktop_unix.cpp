@@ -96,11 +96,6 @@ bool topmostHonoured()
     return !onX11() || x11::keepsAbove();
 }
 
-void beep()
-{
-    QApplication::beep();
-}
-
 bool beepHeard()
 {
     return !onWayland();

@@ -66,11 +66,6 @@ bool topmostHonoured()
     return true;
 }
 
-void beep()
-{
-    QApplication::beep();
-}
-
 bool beepHeard()
 {
     return true;
