@@ -4,7 +4,7 @@ openbox: keys typed through the X server (XTEST) into xterm, or into the
 meter's own message box, all arrive there, none answers the reminder, which
 asks for attention instead; Alt+Tab reaches it, and then Return presses OK.
 
-Usage: typing_e2e.py PROGRAM   (run inside dbus-run-session)
+Usage: typing_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)
 """
 
 import os
@@ -13,7 +13,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, eventually, wait_for  # noqa: E402
+from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
 from report import Report  # noqa: E402
 import a11y  # noqa: E402
 
@@ -46,22 +46,24 @@ def demands_attention(x, window):
 
 class Typist:
     """Types CHUNK over and over into whatever has the keyboard, until
-    `seconds` after a Reminder window has appeared; what it typed is kept."""
+    `seconds` after the next reminder's bell (which follows its window,
+    also when a key answers it at once); what it typed is kept."""
 
-    def __init__(self, x):
+    def __init__(self, x, bells):
         self.x = x
+        self.bells = bells
         self.typed = ""
 
-    def type_through(self, seconds, reminder=None, timeout=90):
-        appeared = None
+    def type_through(self, seconds, timeout=90):
+        rung = self.bells.count()
+        due = None
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.x.type(CHUNK)
             self.typed += CHUNK
-            if appeared is None and (self.x.windows("^Reminder$") if reminder is None else
-                                     "IsViewable" in self.x.run(["xwininfo", "-id", str(reminder)])):
-                appeared = time.monotonic()
-            if appeared is not None and time.monotonic() - appeared >= seconds:
+            if due is None and self.bells.count() > rung:
+                due = time.monotonic()
+            if due is not None and time.monotonic() - due >= seconds:
                 return True
         return False
 
@@ -114,37 +116,39 @@ def show(what, want, got):
               f"received {got[max(0, at - 20):at + 20]!r}", flush=True)
 
 
-def main(program):
+def main(program, bell_listener):
     report = Report()
     check = report.check
 
     with XSession() as x, tempfile.TemporaryDirectory() as folder:
         a11y.start_accessibility_bus(x)
+        bells = Bells(x, bell_listener)
         kept = os.path.join(folder, "Velto.ini")
 
         # Another program has the keyboard when the reminder opens, and again
         # when the next one brings it back from minimised.
         app, main_window = start(x, program, kept, 57)
         term, out = xterm(x, folder, "editor")
-        typist = Typist(x)
-        check(typist.type_through(2), "a reminder opened while typing in xterm")
-        reminder = x.wait_window("^Reminder$", 5)
+        typist = Typist(x, bells)
+        check(typist.type_through(2), "a reminder fell due while typing in xterm")
         want, got = received(out, typist.typed)
         show("into xterm while the reminder opened", want, got)
         check(got == want, "every character typed into xterm arrived there")
-        check(x.windows("^Reminder$") == [reminder], "the reminder is still open")
-        check(active(x) == term, "xterm keeps the keyboard")
-        check(x.above(reminder, term), "the reminder is above xterm")
-        check(demands_attention(x, reminder), "the reminder demands attention (_NET_WM_STATE)")
-        check(urgent(x, reminder), "the reminder is urgent (WM_HINTS)")
+        reminders = x.windows("^Reminder$")
+        if check(len(reminders) == 1, "the reminder is still open"):
+            reminder = reminders[0]
+            check(active(x) == term, "xterm keeps the keyboard")
+            check(x.above(reminder, term), "the reminder is above xterm")
+            check(demands_attention(x, reminder), "the reminder demands attention (_NET_WM_STATE)")
+            check(urgent(x, reminder), "the reminder is urgent (WM_HINTS)")
 
-        # From the keyboard: Alt+Tab reaches it, and Return presses OK.
-        check(eventually(lambda: x.key("alt+Tab") or active(x) == reminder, 5, poll=0.5),
-              "Alt+Tab brings the reminder")
-        check(eventually(lambda: not urgent(x, reminder) and not demands_attention(x, reminder), 5),
-              "and it asks for attention no more")
-        x.key("Return")
-        check(eventually(lambda: not x.windows("^Reminder$"), 5), "Return then presses its OK")
+            # From the keyboard: Alt+Tab reaches it, and Return presses OK.
+            check(eventually(lambda: x.key("alt+Tab") or active(x) == reminder, 5, poll=0.5),
+                  "Alt+Tab brings the reminder")
+            check(eventually(lambda: not urgent(x, reminder) and not demands_attention(x, reminder), 5),
+                  "and it asks for attention no more")
+            x.key("Return")
+            check(eventually(lambda: not x.windows("^Reminder$"), 5), "Return then presses its OK")
         check(app.poll() is None, "the program runs on")
         app.terminate()
         app.wait(10)
@@ -156,11 +160,11 @@ def main(program):
         wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10,
                  "the reminder to be minimised")
         term, out = xterm(x, folder, "editor2")
-        typist = Typist(x)
+        typist = Typist(x, bells)
         # The next reminder is due a minute after the first; the typing
         # begins a little before.
         time.sleep(45)
-        check(typist.type_through(2, reminder), "the next reminder brought it back while typing in xterm")
+        check(typist.type_through(2), "the next reminder fell due while typing in xterm")
         want, got = received(out, typist.typed)
         show("into xterm while the reminder came back", want, got)
         check(got == want, "every character typed into xterm arrived there")
@@ -174,9 +178,8 @@ def main(program):
         app, main_window = start(x, program, kept, 57)
         x.key("shift+Tab")                 # back from Start to the message box
         x.key("ctrl+a", "BackSpace")
-        typist = Typist(x)
-        check(typist.type_through(2), "a reminder opened while typing in the message box")
-        reminder = x.wait_window("^Reminder$", 5)
+        typist = Typist(x, bells)
+        check(typist.type_through(2), "a reminder fell due while typing in the message box")
         box = next((n for n in a11y.accessible_tree(APP)
                     if n.getRoleName() == "text" and n.name == "Reminder Message"), None)
         text = box.queryText() if box is not None else None
@@ -184,7 +187,7 @@ def main(program):
         got = text.getText(0, -1) if text is not None else ""
         show("into the message box while the reminder opened", want, got)
         check(got == want, "every character typed into the message box arrived there")
-        check(x.windows("^Reminder$") == [reminder], "the reminder is still open")
+        check(len(x.windows("^Reminder$")) == 1, "the reminder is still open")
         check(active(x) == main_window, "the main window keeps the keyboard")
         app.terminate()
         app.wait(10)
@@ -193,4 +196,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))
