@@ -23,12 +23,13 @@ imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
 
 run=("${build[@]}")
 # Besides the suites: a normal window to stack against (xlogo), a terminal
-# to type into (xterm), the screen reader Orca, a platform theme with dark
-# colour schemes (qt6ct), what checks the install tree, the manual page and
-# the Debian package (and shows how two builds of it differ), and clang with
-# its runtimes for the fuzz target.
-test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps xterm orca qt6ct
-      desktop-file-utils appstream dpkg-dev file lintian man-db groff-base diffoscope-minimal
+# to type into (xterm), weston with XWayland and Qt's Wayland platform, the
+# screen reader Orca, a platform theme with dark colour schemes (qt6ct), what
+# checks the install tree, the manual page and the Debian package (and shows
+# how two builds of it differ), and clang with its runtimes for the fuzz
+# target.
+test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps xterm weston xwayland qt6-wayland
+      orca qt6ct desktop-file-utils appstream dpkg-dev file lintian man-db groff-base diffoscope-minimal
       clang libclang-rt-14-dev)
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
