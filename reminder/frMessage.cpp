@@ -88,16 +88,16 @@ QString shortfall()
     if (!platform::beepHeard()) {
         // Wayland, whose compositors keep no window on top either.
         if (platform::x11SessionOffered())
-            return QStringLiteral("This desktop does not let the Reminder window stay on top of other windows, "
-                                  "nor lets the program beep. To have both, start the program in an X11 or "
-                                  "XWayland session (for example with QT_QPA_PLATFORM=xcb).");
-        return QStringLiteral("This desktop does not let the Reminder window stay on top of other windows, nor "
-                              "lets the program beep: other windows may cover the Reminder, and it opens "
-                              "without a sound.");
+            return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows, "
+                                 "nor lets the program beep. To have both, start the program in an X11 or "
+                                 "XWayland session (for example with QT_QPA_PLATFORM=xcb).");
+        return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows, nor "
+                             "lets the program beep: other windows may cover the Reminder, and it opens "
+                             "without a sound.");
     }
     if (!platform::topmostHonoured())
-        return QStringLiteral("This desktop does not let the Reminder window stay on top of other windows: its "
-                              "window manager does not support it, so other windows may cover the Reminder.");
+        return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows: its "
+                             "window manager does not support it, so other windows may cover the Reminder.");
     return {};
 }
 
@@ -106,12 +106,13 @@ QString shortfall()
 frMessage::frMessage(const QString& message)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(new QLabel(this)),
-      Command1(new QPushButton(QStringLiteral("OK"), this))
+      //: The button that closes the reminder.
+      Command1(new QPushButton(tr("OK"), this))
 {
     reminder::installAccessibility();
     setObjectName(QStringLiteral("frMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Reminder"));
+    setWindowTitle(tr("Reminder"));
     setWindowIcon(look::appIcon());
     setFont(look::dialogFont());
 
@@ -206,7 +207,7 @@ frMessage* frMessage::Show(const QString& message)
     if (created && !toldShortfall) {
         toldShortfall = true;
         if (const QString told = shortfall(); !told.isEmpty())
-            dialogs::tell(dialogs::Message(told, QMessageBox::Information, QStringLiteral("Reminder")), current);
+            dialogs::tell(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
     }
     return current;
 }
