@@ -40,7 +40,10 @@ void markRunning()
 
 void makeTopmost(QWidget* window)
 {
-    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Without SWP_NOACTIVATE this would also activate the window, which
+    // appears while the user may be typing in another program.
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void withoutControlBox(QWidget*)

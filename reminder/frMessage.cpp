@@ -198,7 +198,7 @@ frMessage* frMessage::Show(const QString& message)
         // themselves, so the notification is only for a reminder that
         // the window manager has left inactive, as asked.
         QTimer::singleShot(reminder::KeysOnceSeen::windowManagerActivation, current, [r = current.data()] {
-            if (!r->isActiveWindow())
+            if (!r->keys->activatedSinceAppearing())
                 reminder::announce(r);
         });
     }

@@ -19,6 +19,7 @@ void KeysOnceSeen::appeared()
 {
     since.start();
     byUser = false;
+    activated = false;
 }
 
 bool KeysOnceSeen::guarding() const
@@ -30,7 +31,10 @@ bool KeysOnceSeen::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (watched == window && since.isValid() && since.hasExpired(windowManagerActivation.count()))
+        if (watched != window)
+            break;
+        activated = true;
+        if (since.isValid() && since.hasExpired(windowManagerActivation.count()))
             byUser = true;
         break;
     case QEvent::MouseButtonPress:

@@ -39,6 +39,10 @@ public:
     // The user has brought it to the front: keys answer it at once.
     void activatedByUser() { byUser = true; }
 
+    // Whether the window has been activated since it last appeared, by the
+    // window manager or the user.
+    bool activatedSinceAppearing() const { return activated; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +53,7 @@ private:
     QPushButton* button;
     QElapsedTimer since;
     bool byUser = true;
+    bool activated = false;
     // Keys pressed while guarding: their repeats, and a press that the X
     // server sends with its release as a repeat, answer nothing later.
     QSet<int> heldFromBefore;

@@ -133,9 +133,18 @@ private slots:
         // Time for the window manager's activation, and for the notification
         // that follows where none came.
         const auto settled = [] { QTest::qWait(int(3 * reminder::KeysOnceSeen::windowManagerActivation.count())); };
+        struct Activations : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::WindowActivate;
+                return false;
+            }
+        } activations;
 
         remindAt({0, 5, 0, 0});
         QPointer<frMessage> r = frMessage::instance();
+        r->installEventFilter(&activations);
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(r);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Reminder"));
@@ -144,7 +153,7 @@ private slots:
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Remember to Save"));
         settled();
         const bool toldAtOpening = notification(r);
-        QVERIFY2(r->isActiveWindow() != toldAtOpening, "at opening, the activation or a notification, not both");
+        QVERIFY2((activations.count > 0) != toldAtOpening, "at opening, the activation or a notification, not both");
 
         w->Text2->setText(QStringLiteral("Stretch your legs"));
         if (before.isEmpty()) {
@@ -158,12 +167,13 @@ private slots:
         } else if (before == QLatin1String("hidden")) {
             r->hide();
         }
-        const bool wasActive = r->isActiveWindow();
+        QTest::qWait(50);
+        activations.count = 0;
         remindAt({0, 10, 0, 0});
         QCOMPARE(frMessage::instance(), r.data());
         settled();
         QAccessibleInterface* told = notification(r);
-        if (wasActive || !r->isActiveWindow()) {
+        if (activations.count == 0) {
             // Not presented by an activation: told.
             QVERIFY(told);
             QCOMPARE(told->parent()->object(), r.data());

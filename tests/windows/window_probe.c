@@ -17,9 +17,12 @@
 
 static BOOL CALLBACK printText(HWND child, LPARAM unused)
 {
-    wchar_t text[1024];
+    /* WM_GETTEXT, not GetWindowTextW: for another process's window that
+       gives only a caption kept by the system, never an edit's text. */
+    static wchar_t text[65536];
+    DWORD_PTR length = 0;
     (void)unused;
-    if (GetWindowTextW(child, text, 1024) > 0)
+    if (SendMessageTimeoutW(child, WM_GETTEXT, 65536, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, &length) && length > 0)
         printf("text %ls\n", text);
     return TRUE;
 }
