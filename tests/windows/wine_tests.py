@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import time
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -484,9 +485,6 @@ def check_redirected(report, prefix, exe, probe):
                      f"(exit code {ran.returncode}, {[t.strip()[:40] for t in texts]})")
 
 
-WS_THICKFRAME, WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_SYSMENU, WS_CAPTION = 0x40000, 0x10000, 0x20000, 0x80000, 0xC00000
-
-
 def check_fixed_frame(report, x, prefix, probe, main):
     """The main window keeps its size: Windows sees a fixed single border
     (a caption with a system menu and a minimise box, no sizing border, no
@@ -494,11 +492,11 @@ def check_fixed_frame(report, x, prefix, probe, main):
     resizing, not even by a double click on the title bar."""
     title = x.run(["xdotool", "getwindowname", str(main)]).strip()
     probed = prefix.run([probe, title]).stdout
-    found = re.search(r"^style 0x([0-9a-fA-F]+)", probed, re.M)
-    style = int(found.group(1), 16) if found else 0
-    report.check(bool(found) and not style & (WS_THICKFRAME | WS_MAXIMIZEBOX) and style & WS_CAPTION == WS_CAPTION
-                 and style & WS_SYSMENU and style & WS_MINIMIZEBOX,
-                 f"the main window has a fixed single border, with a minimise box only (style {style:#010x})")
+    found = re.search(r"^style(( \w+)*)$", probed, re.M)
+    style = set(found.group(1).split()) if found else None
+    report.check(style == {"caption", "sysmenu", "minimizebox"},
+                 f"the main window has a fixed single border (no WS_THICKFRAME), a system menu and a minimise box, "
+                 f"no maximise box ({sorted(style) if style is not None else probed!r})")
     allowed, kept, seen = fixed_frame(x, main)
     report.check(bool(allowed) and not allowed & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"},
                  f"and the window manager offers neither maximising nor resizing it ({sorted(allowed)})")
@@ -797,6 +795,10 @@ class InstalledCopy:
 
         wait_for(probe, 30, "the reminder through FindWindow")
         self.report.check(probed.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
+        style = set(probed.get("style", "").split())
+        self.report.check(style == {"caption", "thickframe"},
+                          f"its title bar has no system menu and no minimise or maximise box, its border is "
+                          f"sizable ({sorted(style)})")
         want = self.layout.size("frMessage")
         client = [int(v) for v in re.findall(r"\d+", probed.get("client", ""))]
         self.report.check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, want)),
@@ -815,11 +817,62 @@ class InstalledCopy:
         self.report.check(x.above(reminder, logo), "the reminder stays above a normal window activated after it")
         other.terminate()
 
+    def probe_texts(self, title):
+        """What window_probe says of a window: its lines as a dict, and its
+        child controls' texts."""
+        out = self.prefix.run([self.probe, title], timeout=60).stdout
+        lines = out.splitlines()
+        return (dict(line.split(" ", 1) for line in lines if " " in line),
+                [line[5:] for line in lines if line.startswith("text ")])
+
+    def typed_elsewhere(self, bells):
+        """Types into Notepad, in the foreground, until two seconds after the
+        reminder's bell: every key reaches Notepad, and the reminder, on
+        top, flashes its taskbar button instead of taking the keyboard."""
+        x, check = self.x, self.report.check
+        notepad = self.prefix.spawn(["notepad"])
+        pad = x.wait_window("Notepad$", 60)
+        x.run(["xdotool", "windowactivate", "--sync", str(pad)])
+        wait_for(lambda: self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1", 30,
+                 "Notepad in the foreground")
+        chunk = "jumps over the lazy dog "   # the Space would press a focused OK
+        typed, due = "", None
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and (due is None or time.monotonic() - due < 2):
+            x.type(chunk)
+            typed += chunk
+            if due is None and bells.count() >= 1:
+                due = time.monotonic()
+        check(due is not None, "a reminder fell due while typing into Notepad")
+        got = []
+
+        def caught_up():
+            got[:] = self.probe_texts("Untitled - Notepad")[1][:1]
+            return got == [typed]
+
+        eventually(caught_up, 10)
+        received = got[0] if got else ""
+        print(f"into Notepad while the reminder opened: typed {len(typed)} characters, received "
+              f"{len(received)}", flush=True)
+        check(received == typed, "every character typed into Notepad arrived there")
+        reminders = x.windows("^Reminder$")
+        check(len(reminders) == 1, "the reminder is still open")
+        check(self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1"
+              and self.probe_texts("Reminder")[0].get("foreground") == "0", "Notepad keeps the keyboard")
+        if reminders:
+            check(x.above(reminders[0], pad), "the reminder is above Notepad")
+            # Wine shows FlashWindowEx to the X window manager as this state.
+            check("_NET_WM_STATE_DEMANDS_ATTENTION" in x.prop(reminders[0], "_NET_WM_STATE"),
+                  "the reminder flashes its taskbar button (FlashWindowEx, _NET_WM_STATE_DEMANDS_ATTENTION)")
+        notepad.kill()
+        notepad.wait(30)
+
     def run_to_reminder(self):
         """From a kept reading just short of the first reminder (interval 5),
-        through the reminder, to Exit with it open and its OK."""
+        typing into another program as it falls due, through the reminder,
+        to Exit with it open and its OK."""
         x, check = self.x, self.report.check
-        write_kept(self.kept, 4, 59, 0)
+        write_kept(self.kept, 4, 52, 0)
         bells = Bells(x, self.bell_listener)
         # Started as the Start menu's "keeps its reading" shortcut starts it
         # (the shell's start would not wait for it, nor give its exit code).
@@ -827,9 +880,13 @@ class InstalledCopy:
         app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
-        # Start only switches counting on, so a repeated click does no harm.
-        check(until(lambda: press(x, main, self.layout, "frmVelto", "Command2"), lambda: x.windows("^Reminder$")),
-              "a reminder opens when the kept reading reaches minute 5")
+        # Start only switches counting on, so a repeated click does no harm:
+        # the first may come before the window takes input.
+        for _ in range(2):
+            press(x, main, self.layout, "frmVelto", "Command2")
+            time.sleep(1)
+        self.typed_elsewhere(bells)
+        check(eventually(lambda: x.windows("^Reminder$"), 30), "a reminder opens when the kept reading reaches minute 5")
         reminder = x.wait_window("^Reminder$", 30)
         self.reminder_from_windows()
         wait_for(lambda: bells.count() >= 1, 20, "the bell")
