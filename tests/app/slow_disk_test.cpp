@@ -2,11 +2,11 @@
 // The program on a slow disk: slow_sync (loaded with LD_PRELOAD) holds
 // every fsync() until the test lets it go. The meter must count on.
 #include "counting_meter.h"
+#include "kept_files.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -26,11 +26,7 @@ TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
     ASSERT_NE(std::getenv("QUORVEL_SLOW_SYNC_PRELOADED"), nullptr) << "run with QUORVEL_SLOW_SYNC naming slow_sync";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n");
-    }
+    ASSERT_TRUE(putFile(path, "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n"));
     int tell[2];
     int gate[2];
     ASSERT_EQ(::pipe(tell), 0);
@@ -72,11 +68,10 @@ TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
     ::close(tell[0]);
     ::close(gate[1]);
     EXPECT_TRUE(end.exited && end.code == 0);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray kept = f.readAll();
-    EXPECT_TRUE(kept.startsWith("[Auto Cycle Time]\nHours= 0\nMinutes= 1\nSeconds= ")) << kept.toStdString();
-    EXPECT_FALSE(kept.contains("Seconds= 0\n") || kept.contains("Seconds= 1\n")) << kept.toStdString();
+    // The last save, at the end, holds the seconds counted after the held one.
+    const auto kept = keptIn(path);
+    ASSERT_TRUE(kept) << keptText(path);
+    EXPECT_TRUE(kept->Hours == 0 && kept->Minutes == 1 && kept->Seconds >= 2) << keptText(path);
 }
 
 // A sanitizer runtime that is a library of its own must be loaded before
