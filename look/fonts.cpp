@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/look.h"
 
+#include "platform/desktop.h"
+
 #include <QFontMetricsF>
 
 namespace look {
@@ -9,7 +11,7 @@ namespace {
 const char* const classicFamily = "MS Sans Serif";
 }
 
-QFont dialogFont(qreal pointSize, bool bold)
+QFont dialogFont(qreal designPoints, bool bold)
 {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QString::fromLatin1(classicFamily),
@@ -20,7 +22,7 @@ QFont dialogFont(qreal pointSize, bool bold)
     static_cast<void>(substituted);
     QFont font(QString::fromLatin1(classicFamily));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(designPoints * platform::dialogPointSize() / 8);
     font.setBold(bold);
     return font;
 }

@@ -1,0 +1,279 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Both windows as drawn on a real X server at the user's font size, at
+every dpi with Qt's scaling on and off, and right to left: the client areas
+their size in twips (or grown in proportion for a larger font), every text
+whole inside its control, measured from the drawn pixels, and the text as
+large as the desktop's font.
+
+Usage: layout_e2e.py PROGRAM   (run inside dbus-run-session)
+Set E2E_SCREENSHOTS to a folder to keep a screenshot of each case there.
+"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession, wait_for  # noqa: E402
+from report import Report  # noqa: E402
+import a11y  # noqa: E402
+
+APP = "Quorvel Timer"
+DESIGN = (312, 243)            # the main window's client area at 96 dpi: 4680 x 3645 twips
+REMINDER_DESIGN = (289, 91)    # the reminder's, 4335 x 1365 twips
+DARK = 110                     # grey levels below this are ink
+
+
+def qt6ct(points):
+    """A qt6ct configuration whose fonts are `points` high, as a desktop's
+    font settings hand them to Qt."""
+    home = tempfile.mkdtemp(prefix="qt6ct-")
+    os.makedirs(os.path.join(home, "qt6ct"))
+    with open(os.path.join(home, "qt6ct", "qt6ct.conf"), "w") as f:
+        f.write("[Fonts]\n"
+                f'general="DejaVu Sans,{points},-1,5,50,0,0,0,0,0"\n'
+                f'fixed="DejaVu Sans Mono,{points},-1,5,50,0,0,0,0,0"\n')
+    return {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": home}
+
+
+SCALING_OFF = {"QT_ENABLE_HIGHDPI_SCALING": "0"}
+
+# name, dpi, environment, arguments, the client area at that dpi in pixels
+# (None where it grows for the font), the desktop font's points, right to left
+CASES = [
+    ("no desktop font", 96, {}, [], DESIGN, None, False),
+    ("a 14 pt desktop font", 96, qt6ct(14), [], None, 14, False),
+    ("a 20 pt desktop font", 96, qt6ct(20), [], None, 20, False),
+    ("144 dpi, Qt's scaling off", 144, SCALING_OFF, [], (468, 365), None, False),
+    ("192 dpi, Qt's scaling off", 192, SCALING_OFF, [], (624, 486), None, False),
+    ("125 %, Qt's scaling", 120, {}, [], (390, 304), None, False),
+    ("150 %, Qt's scaling", 144, {}, [], (468, 365), None, False),
+    ("200 %, Qt's scaling", 192, {}, [], (624, 486), None, False),
+    ("-reverse", 96, {}, ["-reverse"], DESIGN, None, True),
+]
+
+
+def client(x, window):
+    info = {}
+    for line in x.run(["xwininfo", "-id", str(window)]).splitlines():
+        key, _, value = line.strip().partition(":")
+        info[key] = value.strip()
+    return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+            int(info["Width"]), int(info["Height"]))
+
+
+def controls(window_name, size):
+    """The window's controls as (role, name) -> rectangle in pixels of its
+    client area. The accessibility bus gives Qt's device-independent pixels;
+    with Qt's scaling on they are scaled here to the screen's."""
+    found = {}
+    frame = None
+    for node in a11y.accessible_tree(APP):
+        role = node.getRoleName()
+        if role == "application":
+            continue
+        extents = node.queryComponent().getExtents(a11y.pyatspi.DESKTOP_COORDS)
+        rect = (extents.x, extents.y, extents.width, extents.height)
+        if role in ("frame", "alert", "dialog") and node.name == window_name:
+            frame = rect
+        found.setdefault((role, node.name), []).append(rect)
+    if frame is None:
+        return None
+    scale = size[0] / frame[2]
+    result = {}
+    for key, rects in found.items():
+        for x, y, width, height in rects:
+            if frame[0] <= x < frame[0] + frame[2] and frame[1] <= y < frame[1] + frame[3]:
+                left, top = round((x - frame[0]) * scale), round((y - frame[1]) * scale)
+                result[key] = (left, top, round((x - frame[0] + width) * scale) - left,
+                               round((y - frame[1] + height) * scale) - top)
+    return result
+
+
+def ink(rows, rect):
+    """The box around the ink within `rect` (x, y, width, height), relative to
+    it, as (left, top, right, bottom) inclusive, or None."""
+    x0, y0, width, height = rect
+    xs, ys = [], []
+    for y in range(max(y0, 0), min(y0 + height, len(rows))):
+        row = rows[y]
+        for x in range(max(x0, 0), min(x0 + width, len(row))):
+            if row[x] < DARK:
+                xs.append(x - x0)
+                ys.append(y - y0)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def inset(rect, by):
+    x, y, width, height = rect
+    return x + by, y + by, width - 2 * by, height - 2 * by
+
+
+def whole(rows, rect, edges):
+    """Whether the ink in `rect` is there and keeps off the `edges` it would
+    run into if the text were cut ("left", "right", "top", "bottom")."""
+    box = ink(rows, rect)
+    if box is None:
+        return False, "no ink"
+    left, top, right, bottom = box
+    width, height = rect[2], rect[3]
+    touching = [edge for edge, at in (("left", left <= 0), ("right", right >= width - 1),
+                                      ("top", top <= 0), ("bottom", bottom >= height - 1)) if at and edge in edges]
+    return not touching, f"ink {box} in {width}x{height}" + (f", touching {', '.join(touching)}" if touching else "")
+
+
+def own(rect, key, placed):
+    """The part of `rect` that no other control beside it covers: a label
+    ends where the box after it begins."""
+    x, y, width, height = rect
+    for other, (ox, oy, ow, oh) in placed.items():
+        if other == key or other[0] in ("frame", "alert", "dialog", "panel") or oy >= y + height or oy + oh <= y:
+            continue
+        if x < ox < x + width:
+            width = ox - x
+        elif x < ox + ow < x + width and ox < x:
+            width, x = x + width - (ox + ow), ox + ow
+    return x, y, width, height
+
+
+def check_texts(check, case, rows, placed, texts, rtl):
+    """Each text of the window whole in its control."""
+    leading, trailing = ("right", "left") if rtl else ("left", "right")
+    for (role, name), edges, by in texts:
+        rect = placed.get((role, name))
+        if not check(rect is not None, f"{case}: {role} {name!r} is on the accessibility bus"):
+            continue
+        if role == "panel":
+            # The frame's title: above the reading.
+            reading = next(r for (k, n), r in placed.items() if k == "label" and n.startswith("0000"))
+            rect = (rect[0], rect[1], rect[2], reading[1] - rect[1])
+        ok, how = whole(rows, inset(own(rect, (role, name), placed), by),
+                        edges.replace("trailing", trailing).replace("leading", leading).split())
+        check(ok, f"{case}: {role} {name!r} is drawn whole ({how})")
+
+
+MAIN_TEXTS = [
+    # (role, name), the edges a cut text would reach, the control's own border
+    (("push button", "Start"), "left right top bottom", 3),
+    (("push button", "Pause"), "left right top bottom", 3),
+    (("push button", "Reset "), "left right top bottom", 3),
+    (("push button", "Exit"), "left right top bottom", 3),
+    (("label", "Reminder Interval (mins)"), "trailing bottom", 0),
+    (("label", "Reminder Message"), "trailing bottom", 0),
+    (("text", "Reminder Interval (mins)"), "top bottom", 3),
+    (("text", "Reminder Message"), "top bottom", 3),
+    (("label", "000000:00:59.0"), "trailing bottom", 0),
+    (("panel", "Hours : Minutes : Seconds . Tenths"), "trailing bottom", 0),
+]
+REMINDER_TEXTS = [
+    (("label", "Remember to Save"), "left right bottom", 0),
+    (("push button", "OK"), "left right top bottom", 3),
+]
+
+
+def main(program):
+    report = Report()
+    check = report.check
+    shots = os.environ.get("E2E_SCREENSHOTS")
+
+    with XSession("1280x1024x24") as x, tempfile.TemporaryDirectory() as folder:
+        a11y.start_accessibility_bus(x)
+        kept = os.path.join(folder, "Velto.ini")
+        seen = {}   # what the case without a desktop font placed, to compare with
+        for case, dpi, env, args, size, points, rtl in CASES:
+            resources = f"Xft.dpi:\t{dpi}\n" if dpi != 96 else ""
+            x.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources])
+            # From 59 s, interval 1: the reminder falls due a second after Start.
+            with open(kept, "w") as f:
+                f.write("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 59\nTenths= 0\n")
+            app = x.spawn([program, "--keep-reading=" + kept, *args],
+                          env=dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env))
+            try:
+                main_window = x.wait_window("^Quorvel Timer - ", 20)
+                wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(main_window), 10,
+                         "the main window to be active")
+                _, _, width, height = client(x, main_window)
+                if size:
+                    # Qt's own scaling may round a pixel either way.
+                    exact = env is SCALING_OFF or dpi == 96
+                    check((width, height) == size if exact else abs(width - size[0]) <= 1 and abs(height - size[1]) <= 1,
+                          f"{case}: the main window's client area is {size[0]}x{size[1]} ({width}x{height})")
+                else:
+                    # Grown in proportion: as wide and high as the design times one factor.
+                    grown = width / DESIGN[0]
+                    check(grown > 1.2 and abs(height - DESIGN[1] * grown) <= 1.5,
+                          f"{case}: the main window grows in proportion ({width}x{height})")
+                placed = {}
+                title = x.run(["xdotool", "getwindowname", str(main_window)]).strip()
+                wait_for(lambda: placed.update(controls(title, (width, height)) or {})
+                         or ("push button", "Exit") in placed, 10, "the main window's controls")
+                rows = x.capture(main_window)
+                check_texts(check, case, rows, placed, MAIN_TEXTS, rtl)
+                if points:
+                    # The caption's ink, parentheses included, spans most of the font's height.
+                    em = points * dpi / 72
+                    box = ink(rows, placed[("label", "Reminder Interval (mins)")])
+                    check(box and box[3] - box[1] + 1 >= 0.7 * em,
+                          f"{case}: the captions are drawn at the desktop's size "
+                          f"(ink {box and box[3] - box[1] + 1} px high, {em:.0f} px to the em)")
+                if case == "no desktop font":
+                    seen = {"size": (width, height), "placed": placed, "rows": rows}
+                if rtl and seen:
+                    for key, (left, top, w, h) in seen["placed"].items():
+                        if key[0] in ("frame",) or key not in placed:
+                            continue
+                        check(placed[key] == (width - left - w, top, w, h),
+                              f"{case}: {key[0]} {key[1]!r} is mirrored ({placed[key]}, "
+                              f"from {(left, top, w, h)})")
+                    # The digits read left to right as before, drawn at the other end of the label.
+                    reading = ("label", "000000:00:59.0")
+
+                    def drawn(rows, rect):
+                        box = ink(rows, rect)
+                        return [row[rect[0] + box[0]:rect[0] + box[2] + 1]
+                                for row in rows[rect[1] + box[1]:rect[1] + box[3] + 1]] if box else None
+                    check(reading in placed and drawn(rows, placed[reading]) == drawn(seen["rows"], seen["placed"][reading]),
+                          f"{case}: the reading is drawn as left to right")
+                if shots:
+                    x.screenshot(os.path.join(shots, case.replace(" ", "-").replace("%", "pc").replace(",", "")
+                                              + ".png"))
+
+                x.key("ctrl+a")
+                x.type("1")
+                x.key("Tab", "Tab", "Return")   # on through the message box to Start
+                reminder = x.wait_window("^Reminder$", 10)
+                wait_for(lambda: "IsViewable" in x.run(["xwininfo", "-id", str(reminder)]), 10, "the reminder")
+                _, _, r_width, r_height = client(x, reminder)
+                if size:
+                    want = (int(REMINDER_DESIGN[0] * dpi / 96 + 0.5), int(REMINDER_DESIGN[1] * dpi / 96 + 0.5))
+                    check(abs(r_width - want[0]) <= 1 and abs(r_height - want[1]) <= 1,
+                          f"{case}: the reminder's client area is {want[0]}x{want[1]} ({r_width}x{r_height})")
+                r_placed = {}
+                wait_for(lambda: r_placed.update(controls("Reminder", (r_width, r_height)) or {})
+                         or ("push button", "OK") in r_placed, 10, "the reminder's controls")
+                r_rows = x.capture(reminder)
+                check_texts(check, case + ", the reminder", r_rows, r_placed, REMINDER_TEXTS, False)
+                if points:
+                    em = points * dpi / 72
+                    box = ink(r_rows, r_placed[("label", "Remember to Save")])
+                    check(box and box[3] - box[1] + 1 >= 0.6 * em,
+                          f"{case}: the reminder's message is drawn at the desktop's size "
+                          f"(ink {box and box[3] - box[1] + 1} px high, {em:.0f} px to the em)")
+                if rtl and "reminder" in seen:
+                    check(r_placed.get(("push button", "OK")) == seen["reminder"],
+                          f"{case}: the reminder's OK stays where it is, centred as before "
+                          f"({r_placed.get(('push button', 'OK'))})")
+                if case == "no desktop font":
+                    seen["reminder"] = r_placed.get(("push button", "OK"))
+                if shots:
+                    x.screenshot(os.path.join(shots, case.replace(" ", "-").replace("%", "pc").replace(",", "")
+                                              + "-reminder.png"))
+            finally:
+                app.terminate()
+                app.wait(10)
+
+    return report.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
