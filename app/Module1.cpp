@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Module1.h"
 
-#include "identity.h"
+#include "dialogs/message_box.h"
 #include "keeping/reading_store.h"
-#include "look/look.h"
 #include "main_window/frmVelto.h"
 #include "platform/end_requests.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace Module1 {
 
@@ -20,15 +18,11 @@ bool Main(const CommandLine::Options& options)
     auto ends = std::make_unique<platform::EndRequests>();
     QObject::connect(ends.get(), &platform::EndRequests::received, ends.get(), [] { QCoreApplication::exit(0); });
 
-    std::unique_ptr<ReadingStore> store;
+    std::unique_ptr<keeping::ReadingStore> store;
     if (options.keepReading) {
-        store = std::make_unique<ReadingStore>(*options.keepReading);
+        store = std::make_unique<keeping::ReadingStore>(*options.keepReading);
         if (const QString held = store->lock(); !held.isEmpty()) {
-            QMessageBox box(QMessageBox::Warning, QString::fromUtf8(identity::name), held,
-                            QMessageBox::Ok);
-            box.setTextFormat(Qt::PlainText);
-            box.setFont(look::dialogFont());
-            box.exec();
+            dialogs::ask(dialogs::Message(held), nullptr);
             return false;
         }
     }

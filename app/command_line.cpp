@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "identity.h"
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "platform/desktop.h"
 
@@ -123,11 +124,12 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = QDir::toNativeSeparators(ReadingStore::defaultPath());
+    const QString defaultFile = QDir::toNativeSeparators(keeping::ReadingStore::defaultPath());
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"),
         QStringLiteral("Keep the reading between runs: start from the reading kept in FILE and "
                        "save it there at Pause, Reset, Exit and every minute of counting. "
+                       "A leading ~/ in FILE stands for your home folder. "
                        "FILE may be left out; it is then %1.").arg(defaultFile),
         QStringLiteral("FILE"));
     parser.addOption(keepReading);
@@ -172,8 +174,25 @@ std::variant<Options, Told> read(int argc, char** argv)
                                    "to keep the reading in.\n").arg(name).arg(files.size()), true};
     Options options;
     if (parser.isSet(keepReading)) {
-        const QString file = parser.value(keepReading);
-        options.keepReading = file.isEmpty() ? ReadingStore::defaultPath() : QFileInfo(file).absoluteFilePath();
+        QString file = parser.value(keepReading);
+        // No shell expands a ~ after "=": taken as it is, it would make a
+        // folder named "~" in the current one.
+        if (file == QLatin1String("~") || file.startsWith(QLatin1String("~/"))
+            || (QDir::separator() != QLatin1Char('/') && file.startsWith(QLatin1String("~\\")))) {
+            const QString home = keeping::homeFolder();
+            if (home.isEmpty())
+                return Told{QStringLiteral("%1: The file after --keep-reading begins with ~, which stands for your "
+                                           "home folder, but no home folder is known (HOME is not set, and the "
+                                           "user database names none). Give the file with a full path.\n").arg(name),
+                            true};
+            file = home + file.mid(1);
+        }
+        const QString defaultPath = keeping::ReadingStore::defaultPath();
+        if (file.isEmpty() && defaultPath.isEmpty())
+            return Told{QStringLiteral("%1: No home folder is known to keep the reading in (HOME is not set, and the "
+                                       "user database names none). Give the file: --keep-reading=FILE.\n").arg(name),
+                        true};
+        options.keepReading = file.isEmpty() ? defaultPath : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
         if (options.keepReading->contains(QChar::ReplacementCharacter))

@@ -3,8 +3,10 @@
 
 #include "meter/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace keeping {
 
@@ -26,6 +28,66 @@ QString notAFile(const QString& path, const QString& what)
     return target.isEmpty() || target == path
         ? QStringLiteral("it is %1, not a file.").arg(what)
         : QStringLiteral("it leads to \"%1\", which is %2, not a file.").arg(shown(target), what);
+}
+
+namespace {
+
+// The mark of a lock file of this program: never translated, never changed.
+constexpr QByteArrayView lockMark = "[Quorvel Timer lock]";
+// Far more than a note takes; anything longer is not one.
+constexpr qsizetype noteLimit = 1024;
+
+QString host()
+{
+    return QSysInfo::machineHostName();
+}
+
+} // namespace
+
+QByteArray lockNoteText()
+{
+    const QByteArray end = lineEndsCrLf ? "\r\n" : "\n";
+    return lockMark.toByteArray() + end
+        + "; Held by a running meter, which keeps its reading in the file of the same name without \".lock\"." + end
+        + "Process=" + QByteArray::number(QCoreApplication::applicationPid()) + end
+        + "PidNamespace=" + pidNamespace().toUtf8() + end
+        + "Host=" + host().toUtf8() + end;
+}
+
+std::optional<LockNote> readLockNote(QByteArrayView bytes)
+{
+    if (bytes.size() > noteLimit)
+        return std::nullopt;
+    QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    if (lines.isEmpty() || lines.first() != lockMark)
+        return std::nullopt;
+    LockNote note;
+    for (const QByteArray& line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        if (key == "Process") {
+            bool ok = false;
+            const qint64 n = value.toLongLong(&ok);
+            note.process = ok && n > 0 ? n : 0;
+        } else if (key == "PidNamespace") {
+            note.pidNamespace = QString::fromUtf8(value);
+        } else if (key == "Host") {
+            note.host = QString::fromUtf8(value);
+        }
+    }
+    return note;
+}
+
+qint64 shownHolder(const LockNote& note)
+{
+    // A number from another machine or namespace names some other process here.
+    return note.host == host() && note.pidNamespace == pidNamespace() ? note.process : 0;
 }
 
 } // namespace keeping

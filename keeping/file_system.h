@@ -4,9 +4,11 @@
 // file_system_windows.cpp hold what differs.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFileDevice;
 
@@ -37,16 +39,50 @@ public:
     virtual ~HeldLock() = default;
 };
 
+// What a lock file of this program says about the meter that made it. Its
+// first line marks it as one: a file without it is never written over or
+// removed, whatever its name.
+struct LockNote {
+    qint64 process = 0;
+    QString pidNamespace;   // the system's name for the process numbers' namespace, where it has one
+    QString host;
+};
+
+// This process's note, as its lock file holds it.
+QByteArray lockNoteText();
+// The note in `bytes`, or nothing when they are not a lock file of this program.
+std::optional<LockNote> readLockNote(QByteArrayView bytes);
+// The holder's process number where it means something to this process's
+// user (same machine, same namespace); 0 otherwise.
+qint64 shownHolder(const LockNote& note);
+// This process's namespace of process numbers, for the note.
+QString pidNamespace();
+
 struct LockAttempt {
     std::unique_ptr<HeldLock> held;   // taken
     bool busy = false;                // another meter holds it
-    qint64 holder = 0;                // its process, as its lock file says, if it does
+    qint64 holder = 0;                // its process, where its number means something here
     QString refused;                  // why the lock file cannot be used, for the user
-    bool unwritable = false;          // no lock file can be made there at all
+    bool foreign = false;             // what is there is not a lock file of this program: left as it is
+    bool noLocking = false;           // the file system keeps no locks (a network folder without its lock service)
+    bool unwritable = false;          // none is there, and none can be made there
 };
 
 // Locks `lockPath` for the kept file `kept` (its real path).
 LockAttempt takeLock(const QString& lockPath, const QString& kept);
+
+// Why the name of `path` is longer than its file system takes for a kept
+// file (a save makes the new file under the name with a suffix first);
+// nothing when it fits.
+QString nameTooLong(const QString& path);
+
+// Puts the folder's entries (a rename into it) on the disk itself; gives
+// why that failed, or nothing.
+QString syncFolder(const QString& folder);
+
+// The user's home folder: HOME, or the user database's where HOME is not
+// set; empty when neither knows one.
+QString homeFolder();
 
 // The path of the file the system means by `path`: Windows drops trailing
 // dots and blanks from every name ("r.ini." is "r.ini"), which Qt's long

@@ -5,14 +5,20 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
+#include <pwd.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace keeping {
@@ -116,6 +122,70 @@ QString syncToDisk(QFileDevice& file)
     return {};
 }
 
+QString pidNamespace()
+{
+    char link[128] = {};
+    const ssize_t n = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    return n > 0 ? QString::fromLatin1(link, n) : QString();
+}
+
+QString homeFolder()
+{
+    if (const QByteArray home = qgetenv("HOME"); !home.isEmpty())
+        return QFile::decodeName(home);
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry {};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir && found->pw_dir[0] == '/' ? QFile::decodeName(found->pw_dir) : QString();
+}
+
+QString nameTooLong(const QString& path)
+{
+    // The longest name made from the kept file's: QSaveFile's new file
+    // (".XXXXXX"); the lock file's (".lock") is shorter.
+    constexpr long added = 7;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    // The nearest folder that exists tells the limit of the file system.
+    QString folder = QFileInfo(path).absolutePath();
+    long limit = -1;
+    for (int depth = 0; depth < 256 && limit < 0; ++depth) {
+        errno = 0;
+        limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+        if (limit < 0 && errno != ENOENT && errno != ENOTDIR)
+            break;
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    if (limit < 0)
+        limit = NAME_MAX;
+    if (name.size() + added <= limit)
+        return {};
+    return QStringLiteral("its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first "
+                          "writes the new file under the name with %3 more, and the lock file beside it has %4 more.")
+        .arg(name.size())
+        .arg(limit)
+        .arg(added)
+        .arg(5);
+}
+
+QString syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+    int why = 0;
+    // Some file systems sync their folders by themselves and refuse the call.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        why = errno;
+    ::close(fd);
+    return why ? systemError(why) : QString();
+}
+
 namespace {
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -123,63 +193,275 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-class UnixLock : public HeldLock {
-public:
-    UnixLock(QByteArray lockName, int lockFd, int nameFd) : name(std::move(lockName)), fd(lockFd), guard(nameFd) {}
+// One locked file: removed while still locked, so that a meter waiting for
+// it finds it gone from the path and makes a new one.
+struct LockedFile {
+    QByteArray name;
+    int fd = -1;
 
-    ~UnixLock() override
+    LockedFile() = default;
+    LockedFile(QByteArray n, int f) : name(std::move(n)), fd(f) {}
+    LockedFile(LockedFile&& other) noexcept : name(std::move(other.name)), fd(std::exchange(other.fd, -1)) {}
+    LockedFile& operator=(LockedFile&& other) noexcept
     {
-        // Removed while still locked, so that a meter waiting for this
-        // lock finds it gone from the path and makes a new one.
+        std::swap(name, other.name);
+        std::swap(fd, other.fd);
+        return *this;
+    }
+    ~LockedFile()
+    {
+        if (fd < 0)
+            return;
         struct stat held {};
         struct stat there {};
         if (::fstat(fd, &held) == 0 && ::lstat(name.constData(), &there) == 0 && sameFile(held, there))
             ::unlink(name.constData());
         ::close(fd);
-        if (guard >= 0)
-            ::close(guard);
     }
-
-private:
-    QByteArray name;
-    int fd;
-    int guard;
 };
 
-// A name in Linux's abstract socket namespace for the kept file: bound by
-// one process at a time, gone with it, and beyond the reach of anything
-// done to files. -1 when another process holds it; -2 when the system
-// offers none (only the lock file counts then).
-int claimName(const QString& kept)
+class UnixLock : public HeldLock {
+public:
+    UnixLock(LockedFile beside, LockedFile own) : lockFile(std::move(beside)), privateLock(std::move(own)) {}
+
+private:
+    LockedFile lockFile;
+    LockedFile privateLock;
+};
+
+struct Outcome {
+    enum Kind { Held, Busy, Refused, Unwritable, Again } kind = Refused;
+    LockedFile file;
+    qint64 holder = 0;
+    QString refused;
+    bool foreign = false;
+    bool noLocking = false;
+};
+
+Outcome refusal(const QString& why)
 {
-#ifdef Q_OS_LINUX
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -2;
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = "quorvel-timer-kept:"
-        + QCryptographicHash::hash(kept.toUtf8(), QCryptographicHash::Sha256).toHex();
-    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(name.size()));
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0)
-        return fd;
-    const int why = errno;
-    ::close(fd);
-    return why == EADDRINUSE ? -1 : -2;
-#else
-    Q_UNUSED(kept);
-    return -2;
-#endif
+    Outcome o;
+    o.refused = why;
+    return o;
 }
 
-qint64 holderOf(int fd)
+Outcome lockingRefused(int why)
 {
-    char text[64] = {};
-    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    if (n <= 0)
-        return 0;
-    return QByteArray(text, n).split('\n').value(0).trimmed().toLongLong();
+    Outcome o = refusal(QStringLiteral("it cannot be locked (%1).").arg(systemError(why)));
+    o.noLocking = why == ENOLCK;
+    return o;
+}
+
+bool writeNote(int fd)
+{
+    const QByteArray text = lockNoteText();
+    return ::ftruncate(fd, 0) == 0
+        && ::pwrite(fd, text.constData(), static_cast<std::size_t>(text.size()), 0) == text.size();
+}
+
+// Makes the lock file at `name`, locked and holding this meter's note
+// before it can be seen: an unnamed file linked in, where the file system
+// has them.
+Outcome makeLockFile(const QByteArray& name, bool unnamedFirst = true)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    const auto unwritable = [](int why) {
+        Outcome o;
+        o.kind = Outcome::Unwritable;
+        o.refused = QStringLiteral("it cannot be made (%1).").arg(systemError(why));
+        return o;
+    };
+    int fd = -1;
+#ifdef O_TMPFILE
+    if (unnamedFirst) {
+        fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return unwritable(errno);
+    }
+#else
+    Q_UNUSED(unnamedFirst);
+#endif
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                Outcome o;
+                o.kind = Outcome::Again;
+                return o;
+            }
+            return unwritable(errno);
+        }
+    }
+    const auto drop = [&] {
+        if (!unnamed)
+            ::unlink(name.constData());
+        ::close(fd);
+    };
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        drop();
+        return lockingRefused(why);
+    }
+    if (!writeNote(fd)) {
+        const int why = errno;
+        drop();
+        return unwritable(why);
+    }
+    if (unnamed) {
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+        if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            const int why = errno;
+            ::close(fd);
+            if (why == EEXIST) {
+                Outcome o;
+                o.kind = Outcome::Again;
+                return o;
+            }
+            // No /proc to link it in by.
+            if (why == ENOENT)
+                return makeLockFile(name, false);
+            return unwritable(why);
+        }
+    }
+    Outcome o;
+    o.kind = Outcome::Held;
+    o.file = LockedFile(name, fd);
+    return o;
+}
+
+bool gone(qint64 process)
+{
+    return process > 0 && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+void pause()
+{
+    const timespec wait{0, 5'000'000};
+    ::nanosleep(&wait, nullptr);
+}
+
+// Locks the lock file at `name`, making it where there is none. Only a file
+// of this program's (its note, this user's) is ever locked, written over or
+// removed; on a medium that may not be written, one left by an ended meter
+// is held as it is.
+Outcome lockFile(const QByteArray& name)
+{
+    // A few tries: the lock file may be let go of, taken over, or still be
+    // written by a meter that has just made it.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (attempt > 0)
+            pause();
+        bool writable = true;
+        // Non-blocking and not through a link: whatever stands in its place
+        // is refused, never waited for or written through.
+        int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM || errno == ETXTBSY)) {
+            const int why = errno;
+            fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            writable = false;
+            if (fd < 0)
+                errno = why;
+        }
+        if (fd < 0) {
+            const int why = errno;
+            struct stat there {};
+            if (::lstat(name.constData(), &there) != 0) {
+                if (errno != ENOENT)
+                    return refusal(QStringLiteral("it cannot be opened (%1).").arg(systemError(why)));
+                Outcome made = makeLockFile(name);
+                if (made.kind == Outcome::Again)
+                    continue;
+                return made;
+            }
+            if (S_ISLNK(there.st_mode))
+                return refusal(QStringLiteral("it is a symbolic link, not a lock file."));
+            if (!S_ISREG(there.st_mode))
+                return refusal(QStringLiteral("it is %1, not a lock file.").arg(kind(there.st_mode)));
+            return refusal(QStringLiteral("it cannot be opened (%1).").arg(systemError(why)));
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return refusal(QStringLiteral("it is %1, not a lock file.").arg(kind(opened.st_mode)));
+        }
+        const auto foreign = [&](const QString& why) {
+            ::close(fd);
+            Outcome o = refusal(why);
+            o.foreign = true;
+            return o;
+        };
+        if (opened.st_uid != ::geteuid())
+            return foreign(QStringLiteral("it belongs to another user."));
+        QByteArray bytes(1025, Qt::Uninitialized);
+        const ssize_t got = ::pread(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0);
+        bytes.truncate(got > 0 ? got : 0);
+        const std::optional<LockNote> note = readLockNote(bytes);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int why = errno;
+            ::close(fd);
+            if (why != EWOULDBLOCK)
+                return lockingRefused(why);
+            // Being written by the meter that made it, or taken over from
+            // an ended one: asked again in a moment.
+            if (!note || gone(shownHolder(*note))) {
+                if (attempt + 1 < 40)
+                    continue;
+                if (!note)
+                    return foreign(QStringLiteral("it is not a lock file of this program, and something holds a lock on it."));
+            }
+            Outcome o;
+            o.kind = Outcome::Busy;
+            o.holder = note ? shownHolder(*note) : 0;
+            return o;
+        }
+        struct stat there {};
+        if (::lstat(name.constData(), &there) != 0 || !sameFile(opened, there)) {
+            ::close(fd);
+            continue;
+        }
+        if (!note)
+            return foreign(bytes.isEmpty() ? QStringLiteral("it is empty, and a lock file of this program never is.")
+                                           : QStringLiteral("it does not begin as the lock files of this program do."));
+        // Left by a meter that ended without letting go (killed, crashed).
+        if (writable) {
+            // A new one in its place, with this meter's note before it is
+            // seen; where the folder may not be written, this one is written over.
+            if (::unlink(name.constData()) == 0) {
+                Outcome made = makeLockFile(name);
+                ::close(fd);
+                if (made.kind == Outcome::Again)
+                    continue;
+                return made;
+            }
+            [[maybe_unused]] const bool noted = writeNote(fd);
+        }
+        Outcome o;
+        o.kind = Outcome::Held;
+        o.file = LockedFile(name, fd);
+        return o;
+    }
+    return refusal(QStringLiteral("it was replaced again and again while it was being locked."));
+}
+
+// A folder of this user's alone, where no other user can make or hold
+// anything: the runtime folder, or one of its own in /tmp.
+QByteArray privateFolder()
+{
+    const auto ownedOnly = [](const QByteArray& path) {
+        struct stat st {};
+        return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 077) == 0;
+    };
+    QByteArray base = qgetenv("XDG_RUNTIME_DIR");
+    QByteArray folder;
+    if (base.startsWith('/') && ownedOnly(base))
+        folder = base + "/quorvel-timer";
+    else
+        folder = "/tmp/quorvel-timer-" + QByteArray::number(::geteuid());
+    ::mkdir(folder.constData(), 0700);
+    return ownedOnly(folder) ? folder : QByteArray();
 }
 
 } // namespace
@@ -187,71 +469,51 @@ qint64 holderOf(int fd)
 LockAttempt takeLock(const QString& lockPath, const QString& kept)
 {
     LockAttempt result;
-    const QByteArray name = QFile::encodeName(lockPath);
-    const int guard = claimName(kept);
-    if (guard == -1)
-        result.busy = true;
-    // A few tries: the lock file may be let go of and removed between
-    // opening and locking it.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        // Non-blocking and not through a link: whatever stands in its place
-        // is refused, never waited for or written through.
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd < 0) {
-            const int why = errno;
-            struct stat there {};
-            if (::lstat(name.constData(), &there) != 0) {
-                // None there, and none can be made: nor can the file be saved.
-                result.unwritable = true;
-                result.refused = QStringLiteral("it cannot be made (%1).").arg(systemError(why));
-            } else if (S_ISLNK(there.st_mode)) {
-                result.refused = QStringLiteral("it is a symbolic link, not a lock file.");
-            } else if (!S_ISREG(there.st_mode)) {
-                result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(there.st_mode));
-            } else {
-                result.refused = QStringLiteral("it cannot be opened (%1).").arg(systemError(why));
-            }
+    const auto take = [&](Outcome o) -> std::optional<LockedFile> {
+        switch (o.kind) {
+        case Outcome::Held:
+            return std::move(o.file);
+        case Outcome::Busy:
+            result.busy = true;
+            result.holder = o.holder;
             break;
+        case Outcome::Unwritable:
+            result.unwritable = true;
+            [[fallthrough]];
+        default:
+            result.refused = o.refused;
+            result.foreign = o.foreign;
+            result.noLocking = o.noLocking;
         }
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            result.refused = QStringLiteral("it is %1, not a lock file.").arg(kind(opened.st_mode));
-            ::close(fd);
-            break;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int why = errno;
-            if (why == EWOULDBLOCK) {
-                result.busy = true;
-                result.holder = holderOf(fd);
-            } else {
-                result.refused = QStringLiteral("it cannot be locked (%1).").arg(systemError(why));
-            }
-            ::close(fd);
-            break;
-        }
-        struct stat there {};
-        if (::lstat(name.constData(), &there) != 0 || !sameFile(opened, there)) {
-            ::close(fd);
-            continue;
-        }
-        if (result.busy) {
-            // Held by name only: the other meter's lock file was removed.
-            ::close(fd);
-            break;
-        }
-        // Who holds it, for the message of the next meter; the lock holds
-        // without it as well.
-        const QByteArray text = QByteArray::number(::getpid()) + '\n';
-        [[maybe_unused]] const bool noted = ::ftruncate(fd, 0) == 0
-            && ::pwrite(fd, text.constData(), static_cast<std::size_t>(text.size()), 0) == text.size();
-        result.held = std::make_unique<UnixLock>(name, fd, guard);
+        return std::nullopt;
+    };
+    std::optional<LockedFile> beside = take(lockFile(QFile::encodeName(lockPath)));
+    if (!beside)
         return result;
+    // The lock file beside it may have been removed, or reached by another
+    // name (a bind mount, a folder moved and linked back): the file is also
+    // locked by what it is, its folder's device and inode and its name, in
+    // a place no other user reaches.
+    LockedFile own;
+    struct stat folder {};
+    const QByteArray folderName = QFile::encodeName(QFileInfo(kept).absolutePath());
+    if (const QByteArray place = privateFolder(); !place.isEmpty() && ::stat(folderName.constData(), &folder) == 0) {
+        const QByteArray key = QByteArray::number(static_cast<qulonglong>(folder.st_dev), 16) + '-'
+            + QByteArray::number(static_cast<qulonglong>(folder.st_ino), 16) + '-'
+            + QCryptographicHash::hash(QFile::encodeName(QFileInfo(kept).fileName()), QCryptographicHash::Sha256)
+                  .toHex()
+                  .left(32);
+        Outcome o = lockFile(place + '/' + key + ".lock");
+        if (o.kind == Outcome::Busy) {
+            // Nothing of this meter's is left behind.
+            result.busy = true;
+            result.holder = o.holder;
+            return result;
+        }
+        if (o.kind == Outcome::Held)
+            own = std::move(o.file);
     }
-    if (guard >= 0)
-        ::close(guard);
-    if (!result.busy && result.refused.isEmpty())
-        result.refused = QStringLiteral("it was replaced again and again while it was being locked.");
+    result.held = std::make_unique<UnixLock>(std::move(*beside), std::move(own));
     return result;
 }
 

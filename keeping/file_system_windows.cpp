@@ -128,50 +128,137 @@ private:
     HANDLE handle;
 };
 
-qint64 holderOf(HANDLE handle)
+QByteArray readFrom(HANDLE handle)
 {
-    char text[64] = {};
+    QByteArray text(1025, Qt::Uninitialized);
     DWORD got = 0;
     OVERLAPPED at {};
-    if (!ReadFile(handle, text, sizeof text - 1, &got, &at) || got == 0)
-        return 0;
-    return QByteArray(text, static_cast<qsizetype>(got)).split('\n').value(0).trimmed().toLongLong();
+    if (!ReadFile(handle, text.data(), static_cast<DWORD>(text.size()), &got, &at))
+        got = 0;
+    text.truncate(static_cast<qsizetype>(got));
+    return text;
+}
+
+bool writeNote(HANDLE handle)
+{
+    const QByteArray text = lockNoteText();
+    DWORD written = 0;
+    return SetFilePointer(handle, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER && SetEndOfFile(handle)
+        && WriteFile(handle, text.constData(), static_cast<DWORD>(text.size()), &written, nullptr)
+        && written == static_cast<DWORD>(text.size());
 }
 
 } // namespace
+
+QString pidNamespace()
+{
+    return {};
+}
+
+QString homeFolder()
+{
+    return QDir::homePath();
+}
+
+QString nameTooLong(const QString& path)
+{
+    // NTFS and FAT take names of up to 255 UTF-16 units; a save first
+    // writes the new file under the name with ".XXXXXX".
+    constexpr qsizetype limit = 255;
+    constexpr qsizetype added = 7;
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() + added <= limit)
+        return {};
+    return QStringLiteral("its name is %1 characters long, and Windows takes names of at most %2: a save first "
+                          "writes the new file under the name with %3 more, and the lock file beside it has %4 more.")
+        .arg(name.size())
+        .arg(limit)
+        .arg(added)
+        .arg(5);
+}
+
+// Committing the save (a replacing move) is written through by the system.
+QString syncFolder(const QString&)
+{
+    return {};
+}
 
 LockAttempt takeLock(const QString& lockPath, const QString&)
 {
     LockAttempt result;
     const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
-    // Without FILE_SHARE_DELETE: nobody removes or renames it while it is open.
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD why = GetLastError();
-        result.unwritable = why == ERROR_PATH_NOT_FOUND || why == ERROR_WRITE_PROTECT;
-        result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
-        return result;
-    }
-    OVERLAPPED at {};
-    at.OffsetHigh = lockedOffsetHigh;
-    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-        const DWORD why = GetLastError();
-        if (why == ERROR_LOCK_VIOLATION || why == ERROR_IO_PENDING) {
-            result.busy = true;
-            result.holder = holderOf(handle);
-        } else {
-            result.refused = QStringLiteral("it cannot be locked (%1).").arg(windowsError(why));
+    // A few tries: a meter that has just made the lock file may still be
+    // writing its note.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (attempt > 0)
+            Sleep(5);
+        // Without FILE_SHARE_DELETE: nobody removes or renames it while it is open.
+        bool made = false;
+        HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD why = handle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (why == ERROR_FILE_NOT_FOUND) {
+            handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            why = handle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+            if (why == ERROR_FILE_EXISTS)
+                continue;
+            made = why == ERROR_SUCCESS;
+            if (!made) {
+                result.unwritable = why == ERROR_PATH_NOT_FOUND || why == ERROR_WRITE_PROTECT
+                    || why == ERROR_ACCESS_DENIED;
+                result.refused = QStringLiteral("it cannot be made (%1).").arg(windowsError(why));
+                return result;
+            }
+        } else if (why == ERROR_WRITE_PROTECT || why == ERROR_ACCESS_DENIED) {
+            // Left on a medium that may not be written: held as it is.
+            handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle == INVALID_HANDLE_VALUE) {
+                result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
+                return result;
+            }
+        } else if (handle == INVALID_HANDLE_VALUE) {
+            result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
+            return result;
         }
-        CloseHandle(handle);
+        const QByteArray bytes = made ? QByteArray() : readFrom(handle);
+        const std::optional<LockNote> note = made ? std::optional<LockNote>() : readLockNote(bytes);
+        OVERLAPPED at {};
+        at.OffsetHigh = lockedOffsetHigh;
+        if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+            const DWORD lockWhy = GetLastError();
+            CloseHandle(handle);
+            if (lockWhy != ERROR_LOCK_VIOLATION && lockWhy != ERROR_IO_PENDING) {
+                result.refused = QStringLiteral("it cannot be locked (%1).").arg(windowsError(lockWhy));
+                return result;
+            }
+            // Still being written by the meter that made it.
+            if (!note && attempt + 1 < 40)
+                continue;
+            if (!note) {
+                result.foreign = true;
+                result.refused = QStringLiteral("it is not a lock file of this program, and something holds a lock on it.");
+                return result;
+            }
+            result.busy = true;
+            result.holder = shownHolder(*note);
+            return result;
+        }
+        if (!made && !note) {
+            UnlockFileEx(handle, 0, 1, 0, &at);
+            CloseHandle(handle);
+            result.foreign = true;
+            result.refused = bytes.isEmpty() ? QStringLiteral("it is empty, and a lock file of this program never is.")
+                                             : QStringLiteral("it does not begin as the lock files of this program do.");
+            return result;
+        }
+        // Made now, or left by a meter that ended without letting go.
+        [[maybe_unused]] const bool noted = writeNote(handle);
+        result.held = std::make_unique<WindowsLock>(name, handle);
         return result;
     }
-    const QByteArray text = QByteArray::number(static_cast<qint64>(GetCurrentProcessId())) + "\r\n";
-    DWORD written = 0;
-    SetFilePointer(handle, 0, nullptr, FILE_BEGIN);
-    SetEndOfFile(handle);
-    WriteFile(handle, text.constData(), static_cast<DWORD>(text.size()), &written, nullptr);
-    result.held = std::make_unique<WindowsLock>(name, handle);
+    result.refused = QStringLiteral("it was replaced again and again while it was being locked.");
     return result;
 }
 

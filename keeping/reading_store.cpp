@@ -60,12 +60,14 @@ QString badName(const QString& path)
 
 } // namespace
 
-qint64 keeping::Writer::write(QIODevice& file, const QByteArray& bytes)
+namespace keeping {
+
+qint64 Writer::write(QIODevice& file, const QByteArray& bytes)
 {
     return file.write(bytes);
 }
 
-ReadingStore::ReadingStore(QString path, std::unique_ptr<keeping::Writer> w)
+ReadingStore::ReadingStore(QString path, std::unique_ptr<Writer> w)
     : filePath(keeping::asResolved(path)), writer(w ? std::move(w) : std::make_unique<keeping::Writer>())
 {
 }
@@ -89,6 +91,8 @@ QString ReadingStore::nameProblem() const
         return bad;
     if (const QString unfit = keeping::unfitPlace(filePath); !unfit.isEmpty())
         return unfit;
+    if (const QString tooLong = keeping::nameTooLong(target()); !tooLong.isEmpty())
+        return tooLong;
     // Through a link to a name that is not UTF-8, a save would make a third
     // file named with U+FFFD beside the one read.
     const QString real = target();
@@ -102,6 +106,8 @@ QString ReadingStore::lock()
 {
     if (lockHeld)
         return {};
+    lockWanted = true;
+    lockMissing.clear();
     // A file that will not be kept needs no lock, nor a folder made for it.
     if (!nameProblem().isEmpty())
         return {};
@@ -124,8 +130,23 @@ QString ReadingStore::lock()
             .arg(name,
                  attempt.holder > 0 ? QStringLiteral(" (process %1)").arg(attempt.holder) : QString(),
                  shown(filePath), shown(lockPath));
-    if (attempt.unwritable)
+    // Nothing can be saved there either: the meter starts, and tells at the
+    // first save, which tries the lock again.
+    if (attempt.unwritable) {
+        lockMissing = QStringLiteral("its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.chopped(1));
         return {};
+    }
+    if (attempt.foreign)
+        return QStringLiteral("\"%1\" is where the lock file that keeps a second meter off \"%2\" goes, but it is "
+                              "not one of this program's lock files: %3 It is left as it is.\n\nThis meter does "
+                              "not start. Keep the reading in a file of another name.")
+            .arg(shown(lockPath), shown(filePath), attempt.refused);
+    if (attempt.noLocking)
+        return QStringLiteral("The folder of \"%1\" is on a file system that cannot lock files (%2), as a network "
+                              "folder without its lock service cannot, so this meter could not keep a second one "
+                              "off the file.\n\nThis meter does not start. Keep the reading in a folder on this "
+                              "computer's own disk, or have file locking turned on where the folder is.")
+            .arg(shown(filePath), attempt.refused.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0));
     return QStringLiteral("The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
                           "%3\n\nThis meter does not start. Remove what is in its place, or keep the "
                           "reading in another file.")
@@ -138,11 +159,17 @@ QString ReadingStore::defaultPath()
 #if defined(Q_OS_UNIX)
     // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules
     // say; taken as it is, the file would follow the current folder.
+    // Without HOME, Qt takes "/" for the home folder; the user database
+    // knows the real one.
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome)) {
+    const bool dataHomeUsed = !dataHome.isEmpty() && QDir::isAbsolutePath(dataHome);
+    if (!dataHomeUsed && (!dataHome.isEmpty() || qEnvironmentVariableIsEmpty("HOME"))) {
         const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         const QString below = folder.startsWith(generic) ? folder.mid(generic.size()) : QString();
-        folder = QDir::homePath() + QStringLiteral("/.local/share") + below;
+        const QString home = keeping::homeFolder();
+        if (home.isEmpty())
+            return {};
+        folder = QDir::cleanPath(home + QStringLiteral("/.local/share") + below);
     }
 #endif
     return folder + QStringLiteral("/Velto.ini");
@@ -234,6 +261,14 @@ QString ReadingStore::save(const meter::Reading& reading)
         return failure(QStringLiteral("the file is left as it was found"));
     if (const QString bad = nameProblem(); !bad.isEmpty())
         return failure(bad.chopped(1));
+    // Never kept without the lock: where it could not be made at the start
+    // (a read-only folder), it is tried again first.
+    if (lockWanted && !lockHeld) {
+        if (const QString held = lock(); !held.isEmpty())
+            return failure(QStringLiteral("another meter keeps it now"));
+        if (!lockHeld)
+            return failure(lockMissing);
+    }
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
         return failure(QStringLiteral("its folder cannot be made"));
@@ -293,10 +328,18 @@ QString ReadingStore::save(const meter::Reading& reading)
         if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
             return abandon(why);
         writer->beforeCommit();
-        if (file.commit())
+        if (file.commit()) {
+            // The rename itself is on the disk only once the folder is: a
+            // power loss could otherwise bring the old file back.
+            if (const QString why = keeping::syncFolder(QFileInfo(target()).absolutePath()); !why.isEmpty())
+                return failure(QStringLiteral("the new file is in place, but its folder could not be written out to "
+                                              "the disk: %1").arg(why));
             return {};
+        }
         if (file.error() != QFileDevice::RenameError || attempt == 5)
             return failure(file.errorString());
         QThread::msleep(100);
     }
 }
+
+} // namespace keeping

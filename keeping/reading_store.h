@@ -25,15 +25,14 @@ public:
     virtual void beforeCommit() {}
 };
 
-} // namespace keeping
-
 // Keeps the reading in a profile file between runs.
 class ReadingStore {
 public:
     explicit ReadingStore(QString path, std::unique_ptr<keeping::Writer> writer = {});
     ~ReadingStore();
 
-    // Velto.ini in the user's application data folder.
+    // Velto.ini in the user's application data folder; empty where the
+    // user has no home folder.
     static QString defaultPath();
 
     const QString& path() const { return filePath; }
@@ -41,8 +40,9 @@ public:
     // Makes this the only running meter that keeps the file, with a kernel
     // lock on a lock file beside it, which goes with the process however it
     // ends. Gives, in words for the user, why this meter may not keep the
-    // file; nothing when it may. (Where no lock file can be made at all,
-    // saving would fail as well and is reported then.)
+    // file; nothing when it may. Where no lock file can be made at all (a
+    // read-only folder), saving would fail as well: each save tries the
+    // lock again first and is refused without it.
     QString lock();
 
     // The kept reading (zero when there is no file yet), or what is wrong
@@ -77,6 +77,10 @@ private:
     QString filePath;
     std::unique_ptr<keeping::Writer> writer;
     std::unique_ptr<keeping::HeldLock> lockHeld;
+    bool lockWanted = false;   // lock() was asked for: no save without the lock
+    QString lockMissing;       // why none could be made, where none can be made at all
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
 };
+
+} // namespace keeping

@@ -13,6 +13,12 @@ Saver::Saver(std::unique_ptr<ReadingStore> store, QObject* parent)
     thread = QThread::create([this] { run(); });
     thread->setObjectName(QStringLiteral("saver"));
     thread->start();
+    // No thread to be had (a process limit, little memory): every save is
+    // then made at once on the caller's thread, as slow as the disk is.
+    if (!thread->isRunning()) {
+        delete thread;
+        thread = nullptr;
+    }
 }
 
 Saver::~Saver()
@@ -22,12 +28,20 @@ Saver::~Saver()
         stopping = true;
         wake.wakeAll();
     }
-    thread->wait();
-    delete thread;
+    if (thread) {
+        thread->wait();
+        delete thread;
+    }
 }
 
 void Saver::save(const meter::Reading& reading)
 {
+    if (!thread) {
+        if (const QString failure = kept->save(reading); !failure.isEmpty())
+            // Told as from the thread: after the caller is done.
+            QMetaObject::invokeMethod(this, [this, failure] { emit failed(failure); }, Qt::QueuedConnection);
+        return;
+    }
     const QMutexLocker lock(&mutex);
     waiting = reading;
     wake.wakeAll();

@@ -11,9 +11,10 @@
 #include <optional>
 
 class QThread;
-class ReadingStore;
 
 namespace keeping {
+
+class ReadingStore;
 
 // Writes and syncs the kept file on a thread of its own: a slow disk (a USB
 // stick, a network folder) must never hold up the meter's ticks. One save
@@ -27,7 +28,8 @@ public:
     // Waits for the saves asked for, then lets go of the store and its lock.
     ~Saver() override;
 
-    // Returns at once. A reading asked for while another is being written
+    // Returns at once (where no thread could be made for saving, once it is
+    // saved). A reading asked for while another is being written
     // waits for it, and replaces any that is still waiting.
     void save(const meter::Reading& reading);
 
@@ -44,7 +46,7 @@ private:
     void run();
 
     std::unique_ptr<ReadingStore> kept;
-    QThread* thread = nullptr;
+    QThread* thread = nullptr;   // none where the system would not give one
     QMutex mutex;
     QWaitCondition wake;   // something to save, or time to stop
     QWaitCondition done;   // a save has ended

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main_window/tick_pacer.h"
 #include "meter/meter.h"
+#include "meter/tick_pacer.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 
-class ReadingStore;
-
 namespace keeping {
-class Saver;
+class ReadingStore;
+}
+
+namespace main_window {
+class SavePolicy;
 }
 
 class QGroupBox;
@@ -33,7 +35,7 @@ public:
 
     // Starts from the reading kept in this file and saves it there from now
     // on. Call before the window is shown.
-    void keepReadingIn(std::unique_ptr<ReadingStore> store);
+    void keepReadingIn(std::unique_ptr<keeping::ReadingStore> store);
 
     static constexpr int timerPeriodMs = 100;
 
@@ -74,29 +76,33 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
+private slots:
+    // The desktop session may end without closing the window first: the
+    // reading is saved before the session manager is answered.
+    void saveForTheSession();
+
 private:
+    // The constructor's steps.
+    void createControls();
+    void connectCommands();
+    void startTicking();
+
     void Form_Load();
     void Command1_Click();
     void Text1_LostFocus();
     void showIntervalMessage();
-    // Asks for a save and returns at once; the saver writes it.
-    void saveReading();
-    // The last save, which the user hears of whenever it fails.
-    void saveAtExit();
-    void reportSaveFailure(const QString& failure);
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
     bool intervalMessagePending = false;
-    std::unique_ptr<keeping::Saver> saver;
+    main_window::SavePolicy* saving;
     QElapsedTimer elapsed;
     std::function<qint64()> clock;
-    main_window::TickPacer pacer{timerPeriodMs};
+    meter::TickPacer pacer{timerPeriodMs};
     int pacedTimer = -1;            // the timer whose events the pacer counts
     QString loadProblem;            // shown once the window is on screen
-    bool saveFailureReported = false;
     bool centredInFrame = false;
     QPoint placedAt;
 };

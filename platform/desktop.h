@@ -27,8 +27,6 @@ void makeTopmost(QWidget* window);
 // Whether the running desktop honours makeTopmost().
 bool topmostHonoured();
 
-void beep();
-
 // Tells the user what the command line asked for (help, the version) or what
 // is wrong with it, before any window exists: on the terminal or console the
 // program was started from, or, for a Windows program started from neither,

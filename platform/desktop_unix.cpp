@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -38,11 +37,6 @@ void makeTopmost(QWidget* window)
 bool topmostHonoured()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void beep()
-{
-    QApplication::beep();
 }
 
 void tell(const QString& text, bool isError)

@@ -48,11 +48,6 @@ bool topmostHonoured()
     return true;
 }
 
-void beep()
-{
-    QApplication::beep();
-}
-
 namespace {
 
 // Started from cmd or PowerShell, a GUI program has no console of its own:

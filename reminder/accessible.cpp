@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/accessible.h"
 
+#include "look/accessible.h"
 #include "reminder/frMessage.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
 
@@ -50,24 +50,13 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* accessibleReminder(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("frMessage") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
 } // namespace
 
 namespace reminder {
 
 void installAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleReminder);
-        return true;
-    }();
-    static_cast<void>(installed);
+    look::presentAs("frMessage", QAccessible::AlertMessage);
 }
 
 void announce(frMessage* reminder)

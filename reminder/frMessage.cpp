@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/frMessage.h"
 
+#include "dialogs/keys.h"
+#include "dialogs/message_box.h"
 #include "look/look.h"
 #include "platform/desktop.h"
 #include "reminder/accessible.h"
 #include "reminder/layout.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
@@ -102,7 +102,8 @@ frMessage::frMessage(const QString& message)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    Command1->installEventFilter(this);
+    // As on the main window.
+    dialogs::pressOnReturn(Command1);
 
     platform::makeTopmost(this);
 
@@ -143,22 +144,6 @@ frMessage::frMessage(const QString& message)
     Label1->setAccessibleName(message);
 }
 
-bool frMessage::eventFilter(QObject* watched, QEvent* event)
-{
-    // Return and Enter press OK, as Space does and as on the main window;
-    // a held key presses it once.
-    if (watched == Command1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key->isAutoRepeat())
-                Command1->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 frMessage* frMessage::Show(const QString& message)
 {
     const bool created = !current;
@@ -176,16 +161,12 @@ frMessage* frMessage::Show(const QString& message)
     static bool toldNotOnTop = false;
     if (created && !toldNotOnTop && !platform::topmostHonoured()) {
         toldNotOnTop = true;
-        auto* note = new QMessageBox(
-            QMessageBox::Information, QStringLiteral("Reminder"),
-            QStringLiteral("This desktop does not let the Reminder window stay on top of other "
-                           "windows. To keep it on top, start the program in an X11 or XWayland "
-                           "session (for example with QT_QPA_PLATFORM=xcb)."),
-            QMessageBox::Ok, current);
-        note->setFont(current->font());
-        note->setAttribute(Qt::WA_DeleteOnClose);
-        note->setWindowModality(Qt::NonModal);
-        note->show();
+        dialogs::tell(dialogs::Message(QStringLiteral("This desktop does not let the Reminder window stay on "
+                                                      "top of other windows. To keep it on top, start the "
+                                                      "program in an X11 or XWayland session (for example "
+                                                      "with QT_QPA_PLATFORM=xcb)."),
+                                       QMessageBox::Information, QStringLiteral("Reminder")),
+                      current);
     }
     return current;
 }

@@ -22,9 +22,6 @@ public:
     QLabel* Label1;
     QPushButton* Command1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     explicit frMessage(const QString& message);
 

@@ -35,9 +35,9 @@ TEST(CommandLine, KeepReadingTakesAnOptionalFile)
         return std::get<CommandLine::Options>(parsed).keepReading;
     };
     EXPECT_EQ(file(parse({"quorvel-timer"})), std::nullopt);
-    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading"})), ReadingStore::defaultPath());
-    EXPECT_TRUE(ReadingStore::defaultPath().endsWith(QStringLiteral("/Velto.ini")));
-    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "-style", "fusion"})), ReadingStore::defaultPath());
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading"})), keeping::ReadingStore::defaultPath());
+    EXPECT_TRUE(keeping::ReadingStore::defaultPath().endsWith(QStringLiteral("/Velto.ini")));
+    EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "-style", "fusion"})), keeping::ReadingStore::defaultPath());
     EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=/tmp/a.ini"})), QStringLiteral("/tmp/a.ini"));
     EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "/tmp/b.ini"})), QStringLiteral("/tmp/b.ini"));
     EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=rel.ini"})), QDir::current().absoluteFilePath(QStringLiteral("rel.ini")));
@@ -72,7 +72,7 @@ TEST(CommandLine, ARelativeNameInAFolderThatIsNotUtf8IsRefused)
     QDir::setCurrent(previous);
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 1);
-    ReadingStore store(dir.filePath(QStringLiteral("st\uFFFDnde/r.ini")));
+    keeping::ReadingStore store(dir.filePath(QStringLiteral("st\uFFFDnde/r.ini")));
     EXPECT_EQ(store.lock(), QString());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("st\uFFFDnde"))));
 }

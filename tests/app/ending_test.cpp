@@ -194,16 +194,18 @@ TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
             return 127;
         });
         ASSERT_TRUE(meter.started());
-        while (!QFile::exists(lockFile))
+        // Until the lock file names it: what the second meter is told.
+        const QByteArray note = "Process=" + QByteArray::number(meter.pid()) + '\n';
+        while (!contents(lockFile).contains(note))
             ASSERT_TRUE(meter.running());
-        const QString held = ReadingStore(path).lock();
+        const QString held = keeping::ReadingStore(path).lock();
         EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter.pid()))) << held;
         ::kill(meter.pid(), endBy);
         meter.wait();
         // Gone by Exit or a signal, the lock goes with it; killed, it is
         // left behind and taken over.
         EXPECT_EQ(QFile::exists(lockFile), endBy == SIGKILL);
-        ReadingStore next(path);
+        keeping::ReadingStore next(path);
         EXPECT_EQ(next.lock(), QString());
     }
 }

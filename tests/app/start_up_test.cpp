@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace testing_gui;
+using namespace testing_support;
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -30,7 +30,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        auto store = std::make_unique<ReadingStore>(path);
+        auto store = std::make_unique<keeping::ReadingStore>(path);
         QVERIFY(store->lock().isEmpty());
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -59,6 +59,27 @@ private slots:
         QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
     }
 
+    // The Return that started the program, still held, does not answer the
+    // box before it is read.
+    void aHeldKeyDoesNotAnswerTheLockBox()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        keeping::ReadingStore first(path);
+        QVERIFY(first.lock().isEmpty());
+        bool openAfterRepeats = false;
+        auto seen = answerNextBox([&](QMessageBox* box) {
+            sendHeldKey(box, Qt::Key_Return, Qt::NoModifier, true);
+            openAfterRepeats = box->isVisible();
+            if (openAfterRepeats)
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        CommandLine::Options second;
+        second.keepReading = path;
+        QVERIFY(!Module1::Main(second));
+        QVERIFY(seen->shown);
+        QVERIFY(openAfterRepeats);
+    }
 };
 
 QTEST_MAIN(StartUpTest)

@@ -20,7 +20,7 @@ namespace {
 
 TEST_F(Store, NoFileMeansZeroAndWritesNothing)
 {
-    const auto loaded = ReadingStore(path).load();
+    const auto loaded = keeping::ReadingStore(path).load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 0);
     EXPECT_FALSE(QFile::exists(path));
@@ -29,7 +29,7 @@ TEST_F(Store, NoFileMeansZeroAndWritesNothing)
 TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
 {
     const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
-    ReadingStore store(nested);
+    keeping::ReadingStore store(nested);
     EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
     // A new file gets the system's line ends.
     EXPECT_EQ(contents(nested), asNewFile("[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n"));
@@ -48,7 +48,7 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
 TEST_F(Store, SaveKeepsTheRestOfTheFile)
 {
     put(path, "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 1\n");
-    EXPECT_EQ(ReadingStore(path).save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(keeping::ReadingStore(path).save({2, 0, 0, 0}), QString());
     EXPECT_EQ(contents(path),
               "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
 }
@@ -59,7 +59,7 @@ TEST_P(BadFiles, AreNamedAndLeftAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     QString message;
     ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
     EXPECT_TRUE(message.contains(QStringLiteral("starts at zero")));
@@ -100,11 +100,11 @@ TEST_P(OtherEncodings, AreNamedAndNeverWrittenOver)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     QString message;
     ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
     EXPECT_FALSE(store.keeps());
-    const QString fresh = ReadingStore(path).save({1, 0, 0, 0});
+    const QString fresh = keeping::ReadingStore(path).save({1, 0, 0, 0});
     EXPECT_TRUE(fresh.contains(QString::fromUtf8(GetParam().says))) << fresh;
     EXPECT_EQ(contents(path), GetParam().text);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Velto.ini")});
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Store, AUtf8ByteOrderMarkIsReadAndKept)
 {
     put(path, "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 1\r\nSeconds= 2\r\n");
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 120);
@@ -146,7 +146,7 @@ TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
     const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
     put(path + QStringLiteral(".unusable"), "an earlier copy");
     put(path, bad);
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(native(path + QStringLiteral(".unusable-2")))) << std::get<QString>(loaded);
@@ -173,14 +173,14 @@ TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
     const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\n";
     put(path, bad);
     for (int run = 0; run < 3; ++run) {
-        const auto loaded = ReadingStore(path).load();
+        const auto loaded = keeping::ReadingStore(path).load();
         ASSERT_TRUE(std::holds_alternative<QString>(loaded));
         EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("copied to \"%1\"").arg(native(path + QStringLiteral(".unusable")))))
             << std::get<QString>(loaded);
     }
     const QByteArray other = "[Auto Cycle Time]\nHours= x\n";
     put(path, other);
-    ASSERT_TRUE(std::holds_alternative<QString>(ReadingStore(path).load()));
+    ASSERT_TRUE(std::holds_alternative<QString>(keeping::ReadingStore(path).load()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.unusable"), QStringLiteral("Velto.ini.unusable-2")}));
     EXPECT_EQ(contents(path + QStringLiteral(".unusable")), bad);
@@ -190,10 +190,10 @@ TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
 TEST_F(Store, AFolderInThePlaceOfTheFile)
 {
     ASSERT_TRUE(QDir().mkpath(path));
-    const auto loaded = ReadingStore(path).load();
+    const auto loaded = keeping::ReadingStore(path).load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("is a folder")));
-    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -227,14 +227,14 @@ TEST_P(Sizes, AboveTheLimitAreRefusedUnread)
             ASSERT_TRUE(f.resize(size));
         }
     }
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     const auto loaded = store.load();
     EXPECT_EQ(std::holds_alternative<meter::Reading>(loaded), GetParam().taken);
     EXPECT_EQ(store.keeps(), GetParam().taken);
     if (!GetParam().taken) {
         const QString message = std::get<QString>(loaded);
         EXPECT_TRUE(message.contains(QStringLiteral("is %1 bytes long").arg(size))) << message;
-        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+        EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     }
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
@@ -253,13 +253,13 @@ TEST_F(Store, ASaveNeverWritesAFileLargerThanALoadTakes)
     while (static_cast<std::size_t>(text.size()) < meter::profile::maxFileSize)
         text += QByteArray(std::min<qsizetype>(99, static_cast<qsizetype>(meter::profile::maxFileSize) - text.size() - 1), ';') + '\n';
     put(path, text);
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
     EXPECT_EQ(store.save({121, 0, 0, 0}), QString());   // as long as before
     const QString failure = store.save({32767, 59, 59, 9});
     EXPECT_TRUE(failure.contains(QStringLiteral("it would be %1 bytes long").arg(meter::profile::maxFileSize + 4))) << failure;
     EXPECT_EQ(QFileInfo(path).size(), qint64{meter::profile::maxFileSize});
-    ASSERT_TRUE(std::holds_alternative<meter::Reading>(ReadingStore(path).load()));
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(keeping::ReadingStore(path).load()));
 }
 
 struct FailedWrite {
@@ -276,7 +276,7 @@ TEST_P(FailedWrites, LeaveTheOldFileAndAreReported)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     put(path, kept120);
-    ReadingStore store(path, writingWith(GetParam().write));
+    keeping::ReadingStore store(path, writingWith(GetParam().write));
     const QString failure = store.save({1, 2, 3, 4});
     EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure;
     expectUntouched(dir, path, kept120);
@@ -292,16 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Store, OneMeterAtATimeKeepsAFile)
 {
-    auto first = std::make_unique<ReadingStore>(path);
+    auto first = std::make_unique<keeping::ReadingStore>(path);
     EXPECT_EQ(first->lock(), QString());
     EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
-    const QString held = ReadingStore(path).lock();
+    const QString held = keeping::ReadingStore(path).lock();
     EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
         << held;
     EXPECT_TRUE(held.contains(QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid()))) << held;
     first.reset();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
-    EXPECT_EQ(ReadingStore(path).lock(), QString());
+    EXPECT_EQ(keeping::ReadingStore(path).lock(), QString());
 }
 
 // Removing the lock file (or trying to: Windows refuses while it is open)
@@ -309,19 +309,19 @@ TEST_F(Store, OneMeterAtATimeKeepsAFile)
 TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
 {
     const QString lockPath = path + QStringLiteral(".lock");
-    auto first = std::make_unique<ReadingStore>(path);
+    auto first = std::make_unique<keeping::ReadingStore>(path);
     ASSERT_EQ(first->lock(), QString());
     QFile::remove(lockPath);
-    const QString held = ReadingStore(path).lock();
+    const QString held = keeping::ReadingStore(path).lock();
     EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
         << held;
     first.reset();
-    EXPECT_EQ(ReadingStore(path).lock(), QString());
+    EXPECT_EQ(keeping::ReadingStore(path).lock(), QString());
 }
 
-// What a lock file says is only a note: one that no running meter locks is
-// used, whatever it holds (even this process's own number, as Windows
-// hands out the numbers of ended processes again at once).
+// A lock file left by a meter that ended without letting go is used again,
+// whatever its note says (even this process's own number, as Windows hands
+// out the numbers of ended processes again at once).
 class LeftLocks : public testing::TestWithParam<BadFile> {};
 
 TEST_P(LeftLocks, AreUsedAgain)
@@ -329,24 +329,59 @@ TEST_P(LeftLocks, AreUsedAgain)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     put(path + QStringLiteral(".lock"), GetParam().text);
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     EXPECT_EQ(store.lock(), QString());
-    EXPECT_FALSE(ReadingStore(path).lock().isEmpty());
+    EXPECT_FALSE(keeping::ReadingStore(path).lock().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LeftLocks,
-    testing::Values(BadFile{"empty", "", ""},
-                    BadFile{"this_process", QByteArray::number(QCoreApplication::applicationPid()) + "\n", ""},
-                    BadFile{"another_host", "1\nQuorvel Timer\nelsewhere.example\n", ""},
-                    BadFile{"garbage", "\xff\xfe\x00\x01", ""}),
+    Notes, LeftLocks,
+    testing::Values(BadFile{"mark_only", "[Quorvel Timer lock]\n", ""},
+                    BadFile{"this_process",
+                            "[Quorvel Timer lock]\nProcess=" + QByteArray::number(QCoreApplication::applicationPid()) + "\n", ""},
+                    BadFile{"another_host", "[Quorvel Timer lock]\r\nProcess=1\r\nHost=elsewhere.example\r\n", ""},
+                    BadFile{"unknown_keys", "[Quorvel Timer lock]\nProcess=zz\nColour=blue\n\xff\xfe\n", ""}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A file of the user's where the lock file goes (Cargo.lock beside Cargo) is
+// never taken for a lock: the meter does not start, naming it, and leaves it
+// as it is, also when the store ends.
+class UsersFilesAtTheLock : public testing::TestWithParam<BadFile> {};
+
+TEST_P(UsersFilesAtTheLock, AreLeftAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Cargo"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    put(lockPath, GetParam().text);
+    {
+        keeping::ReadingStore store(path);
+        const QString refused = store.lock();
+        EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\" is where the lock file").arg(native(lockPath)))) << refused;
+        EXPECT_TRUE(refused.contains(QStringLiteral("not one of this program's lock files: %1").arg(QString::fromUtf8(GetParam().says))))
+            << refused;
+        EXPECT_TRUE(refused.contains(QStringLiteral("This meter does not start"))) << refused;
+        EXPECT_EQ(contents(lockPath), GetParam().text);
+    }
+    EXPECT_EQ(contents(lockPath), GetParam().text);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cargo.lock")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UsersFilesAtTheLock,
+    testing::Values(BadFile{"cargo_lock", "# This file is automatically @generated by Cargo.\nversion = 3\n",
+                            "it does not begin as the lock files of this program do."},
+                    BadFile{"bare_number", "4242\n", "it does not begin as the lock files of this program do."},
+                    BadFile{"mark_later", "\n[Quorvel Timer lock]\n", "it does not begin as the lock files of this program do."},
+                    BadFile{"empty", "", "it is empty, and a lock file of this program never is."},
+                    BadFile{"binary", QByteArray("\xff\xfe\x00\x01", 4), "it does not begin as the lock files of this program do."}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     ASSERT_TRUE(QDir().mkpath(lockPath));
-    const QString refused = ReadingStore(path).lock();
+    const QString refused = keeping::ReadingStore(path).lock();
     EXPECT_TRUE(refused.contains(QStringLiteral("The lock file \"%1\"").arg(native(lockPath)))) << refused;
     EXPECT_TRUE(refused.contains(QStringLiteral("Remove what is in its place"))) << refused;
     EXPECT_TRUE(QFileInfo(lockPath).isDir());
@@ -356,16 +391,16 @@ TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
 // as a reading, copied aside or written into.
 TEST_F(Store, AFileNamedAsALockIsRefused)
 {
-    ReadingStore other(path);
+    keeping::ReadingStore other(path);
     ASSERT_EQ(other.lock(), QString());
     const QString lockPath = path + QStringLiteral(".lock");
     const QByteArray lock = contents(lockPath);
-    ReadingStore store(lockPath);
+    keeping::ReadingStore store(lockPath);
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("its name ends in \".lock\""))) << std::get<QString>(loaded);
     EXPECT_FALSE(store.keeps());
-    EXPECT_FALSE(ReadingStore(lockPath).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(keeping::ReadingStore(lockPath).save({1, 0, 0, 0}).isEmpty());
     EXPECT_EQ(contents(lockPath), lock);
     EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".unusable")));
 }
@@ -382,13 +417,13 @@ TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
           {local + QStringLiteral("COM1"), "for the device COM1"}, {local + QStringLiteral("aux.ini"), "for the device AUX"},
           {local + QStringLiteral("Nul .txt"), "for the device NUL"},
           {QStringLiteral("\\\\quorvel-nowhere.invalid\\share\\Velto.ini"), "cannot be reached"}}) {
-        ReadingStore store(path);
+        keeping::ReadingStore store(path);
         EXPECT_EQ(store.lock(), QString()) << path.toStdString();
         const auto loaded = store.load();
         ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << path.toStdString();
         EXPECT_TRUE(std::get<QString>(loaded).contains(QString::fromUtf8(says))) << std::get<QString>(loaded);
         EXPECT_FALSE(store.keeps());
-        EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+        EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -396,15 +431,15 @@ TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
 // "r.ini." and "r.ini " are "r.ini" to Windows: one file, one meter.
 TEST_F(Store, NamesAreTheFilesWindowsMeans)
 {
-    ReadingStore first(path);
+    keeping::ReadingStore first(path);
     ASSERT_EQ(first.lock(), QString());
     for (const QString& alias : {path + QStringLiteral("."), path + QStringLiteral(" "), path + QStringLiteral(". .")}) {
-        ReadingStore other(alias);
+        keeping::ReadingStore other(alias);
         EXPECT_EQ(other.path(), path);
         EXPECT_FALSE(other.lock().isEmpty()) << alias.toStdString();
     }
     EXPECT_EQ(first.save({1, 0, 0, 0}), QString());
-    const auto loaded = ReadingStore(path + QStringLiteral(" ")).load();
+    const auto loaded = keeping::ReadingStore(path + QStringLiteral(" ")).load();
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.lock")}));
@@ -415,12 +450,12 @@ TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto\uFFFD.ini"));
-    ReadingStore store(path);
+    keeping::ReadingStore store(path);
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("U+FFFD"))) << std::get<QString>(loaded);
     EXPECT_FALSE(store.keeps());
-    EXPECT_FALSE(ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -449,7 +484,7 @@ struct HeldDisk {
 TEST_F(Store, SavesRunOneAtATimeApartFromTheCallerAndInOrder)
 {
     HeldDisk disk;
-    auto saver = std::make_unique<keeping::Saver>(std::make_unique<ReadingStore>(path, disk.writer()));
+    auto saver = std::make_unique<keeping::Saver>(std::make_unique<keeping::ReadingStore>(path, disk.writer()));
     std::atomic<int> failures = 0;
     QObject::connect(saver.get(), &keeping::Saver::failed, [&] { ++failures; });
     saver->save({1, 0, 0, 0});
@@ -476,12 +511,12 @@ TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
 {
     std::atomic<int> failures = 0;
     {
-        keeping::Saver saver(std::make_unique<ReadingStore>(path));
+        keeping::Saver saver(std::make_unique<keeping::ReadingStore>(path));
         saver.save({7, 1, 2, 3});
     }
     EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 7\nMinutes= 1\nSeconds= 2\nTenths= 3\n"));
     {
-        keeping::Saver saver(std::make_unique<ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
+        keeping::Saver saver(std::make_unique<keeping::ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
                                  return qint64{-1};
                              })));
         QObject::connect(&saver, &keeping::Saver::failed, [&](const QString& why) {

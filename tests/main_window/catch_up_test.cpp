@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks that fall due while the GUI thread is held up are counted when it
-// comes back, each in full; a long gap is not counted.
+// comes back, each in full, with what a tick does; how many fell due is the
+// pacer's (tests/meter/tick_pacer_test.cpp).
 #include "gui_helpers.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
@@ -10,7 +11,7 @@
 #include <QThread>
 #include <QtTest>
 
-using namespace testing_gui;
+using namespace testing_support;
 
 class CatchUpTest : public QObject {
     Q_OBJECT
@@ -45,14 +46,6 @@ private slots:
         QTest::addColumn<bool>("reset");
         QTest::addColumn<QString>("reading");
         QTest::addColumn<int>("reminders");
-        const QString zero = QStringLiteral("000000:00:00.0");
-        QTest::newRow("on time") << QList<qint64>{1100, 1200, 1300} << zero << false << "000000:00:00.4" << 0;
-        QTest::newRow("a little early and late")
-            << QList<qint64>{1070, 1240, 1290, 1420} << zero << false << "000000:00:00.5" << 0;
-        QTest::newRow("held up 3 s") << QList<qint64>{4000} << zero << false << "000000:00:03.1" << 0;
-        QTest::newRow("held up 10 s") << QList<qint64>{11000} << zero << false << "000000:00:10.1" << 0;
-        QTest::newRow("a longer gap is not counted")
-            << QList<qint64>{11100, 11200} << zero << false << "000000:00:00.3" << 0;
         QTest::newRow("a reminder falls due in the gap")
             << QList<qint64>{3000} << "000000:04:59.0" << false << "000000:05:01.1" << 1;
         QTest::newRow("a reset waits in the gap") << QList<qint64>{2000} << "000003:00:00.0" << true

@@ -27,7 +27,7 @@
 #include <sys/stat.h>
 #endif
 
-using namespace testing_gui;
+using namespace testing_support;
 
 namespace {
 
@@ -87,7 +87,7 @@ class MainWindowTest : public QObject {
 
     QPointer<frmVelto> w;
 
-    void tick(int n = 1) { testing_gui::tick(w, n); }
+    void tick(int n = 1) { testing_support::tick(w, n); }
     QString reading() const { return w->LblTimer->text(); }
 
     // Moves the focus out of the interval box with Tab and answers any box.
@@ -414,14 +414,7 @@ private slots:
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         bool openAfterRepeats = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
-            for (int i = 0; i < 10 && box->isVisible(); ++i) {
-                for (auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                    QKeyEvent repeat(type, heldKey, modifiers, QString(), flaggedAsRepeats);
-                    repeat.setTimestamp(quint64(1000 + 40 * i));
-                    QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &repeat);
-                }
-            }
-            QApplication::processEvents();
+            sendHeldKey(box, heldKey, modifiers, flaggedAsRepeats);
             openAfterRepeats = box->isVisible();
             // A fresh press takes the default answer, OK.
             if (openAfterRepeats)
@@ -681,10 +674,10 @@ private slots:
                 QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
                     .arg(h).arg(m).arg(s).arg(t).toLatin1()));
         };
-        QVERIFY(ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
+        QVERIFY(keeping::ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
 
         delete w;
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
         QVERIFY(!w->state.Auto_On);
 
@@ -724,9 +717,9 @@ private slots:
         QFETCH(QString, interval);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
+        QVERIFY(keeping::ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
         delete w;
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command2);
         tick(3);
@@ -755,7 +748,7 @@ private slots:
         }
         delete w;
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
         QVERIFY2(seen->text.contains(QDir::toNativeSeparators(path)), qPrintable(seen->text));
@@ -785,7 +778,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         delete w;
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
         QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
@@ -822,7 +815,7 @@ private slots:
         QDir::setCurrent(dir.path());   // where the image's relative name leads
         delete w;
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<ReadingStore>(path)); });
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
         QCOMPARE(seen->textFormat, Qt::PlainText);
@@ -831,7 +824,7 @@ private slots:
         // The save that fails, with markup in the name.
         delete w;
         w = openMainWindow([](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
+            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command3);
@@ -847,7 +840,7 @@ private slots:
     {
         delete w;
         w = openMainWindow([](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
+            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command2);
@@ -879,7 +872,7 @@ private slots:
         auto failing = std::make_shared<int>(3);   // the saves that fail: Pause, Exit, its first retry
         delete w;
         w = openMainWindow([&](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<ReadingStore>(
+            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(
                 path, testing_support::writingWith([failing](QIODevice& file, const QByteArray& bytes) {
                     return (*failing)-- > 0 ? qint64{-1} : file.write(bytes);
                 })));
@@ -913,7 +906,7 @@ private slots:
     void withoutTheOptionNothingIsWritten()
     {
         QStandardPaths::setTestModeEnabled(true);
-        const QString path = ReadingStore::defaultPath();
+        const QString path = keeping::ReadingStore::defaultPath();
         QFile::remove(path);
         realClick(w->Command2);
         tick(600);

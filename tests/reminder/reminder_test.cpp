@@ -31,7 +31,7 @@
 #include <windows.h>
 #endif
 
-using namespace testing_gui;
+using namespace testing_support;
 
 class ReminderTest : public QObject {
     Q_OBJECT

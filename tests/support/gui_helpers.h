@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-namespace testing_gui {
+namespace testing_support {
 
 struct SeenBox {
     bool shown = false;
@@ -89,6 +90,21 @@ inline std::function<void(QMessageBox*)> key(Qt::Key k)
     return [k](QMessageBox* box) { QTest::keyClick(box, k); };
 }
 
+// What a key held down sends to the focused widget of `window`, in pairs of
+// a release and a press at the same time; under load Qt may not have read a
+// press with its release and passes both on unflagged as repeats.
+inline void sendHeldKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, bool flaggedAsRepeats)
+{
+    for (int i = 0; i < 10 && window->isVisible(); ++i) {
+        for (auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, key, modifiers, QString(), flaggedAsRepeats);
+            repeat.setTimestamp(quint64(1000 + 40 * i));
+            QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &repeat);
+        }
+    }
+    QApplication::processEvents();
+}
+
 // A click delivered to the top-level window, as a real mouse would, so that
 // a modal box opened on the press swallows the release.
 inline void realClick(QWidget* target)
@@ -136,4 +152,4 @@ inline void closeWindows(frmVelto* w)
     settle();
 }
 
-} // namespace testing_gui
+} // namespace testing_support

@@ -54,7 +54,7 @@ inline void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 // Loads a file holding `c.text`: the load must refuse it, naming the file
 // and saying what `c.says`.
-inline void loadRefused(ReadingStore& store, const BadFile& c, QString& message)
+inline void loadRefused(keeping::ReadingStore& store, const BadFile& c, QString& message)
 {
     put(store.path(), c.text);
     const auto loaded = store.load();

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace main_window {
+namespace meter {
 
 // How many ticks a timer event stands for, by a monotonic clock in
 // milliseconds. Events that come late (the GUI thread was busy or stalled)
@@ -47,4 +47,4 @@ private:
     std::int64_t counted = 0;
 };
 
-} // namespace main_window
+} // namespace meter

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/controls.h"
+
+#include "dialogs/keys.h"
+#include "look/look.h"
+#include "main_window/reading_label.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
+
+namespace {
+
+const QColor paleYellow(0xFF, 0xFF, 0xC0);
+
+// The frame around the reading, drawn as a plain rounded outline: the
+// style's own frame is a picture whose loading would bring in every image
+// format plugin at start-up.
+class FrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Below the title, as the style itself places it.
+        const int top = option->fontMetrics.height() + 3;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(option->palette.color(QPalette::Dark));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, top + 0.5, -0.5, -0.5), 2, 2);
+        painter->restore();
+    }
+};
+
+// The widest texts the reading can show.
+QStringList readingSamples()
+{
+    QStringList samples;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString d(QLatin1Char{digit});
+        samples << d.repeated(6) + QLatin1Char(':') + d.repeated(2) + QLatin1Char(':')
+                       + d.repeated(2) + QLatin1Char('.') + d;
+    }
+    return samples;
+}
+
+} // namespace
+
+namespace main_window {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(look::fitted(l->font(), {text}, geometry.width(), geometry.height()));
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        const QFont& font)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    // Room for the bevel on either side.
+    b->setFont(look::fitted(font, {text}, geometry.width() - 8, geometry.height() - 4));
+    dialogs::pressOnReturn(b);
+    return b;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(QLatin1String(name));
+    t->setGeometry(geometry);
+    return t;
+}
+
+QGroupBox* makeReadingFrame(QWidget* parent, const char* name, const QString& title, QRect geometry,
+                            const QFont& font)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setFont(look::fitted(font, {title}, geometry.width() - 16, 24));
+    frame->setAutoFillBackground(true);
+    auto* style = new FrameStyle;
+    style->setParent(frame);
+    frame->setStyle(style);
+    QPalette yellow = frame->palette();
+    yellow.setColor(QPalette::Window, paleYellow);
+    // The background is fixed, so the text on it is too: a dark scheme's
+    // light text would all but vanish on pale yellow.
+    yellow.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(yellow);
+    return frame;
+}
+
+ReadingLabel* makeReading(QGroupBox* frame, const char* name, QRect geometry, const QFont& font)
+{
+    auto* reading = new ReadingLabel(QStringLiteral("000000:00:00.0"), frame);
+    reading->setObjectName(QLatin1String(name));
+    reading->setGeometry(geometry);
+    reading->setPalette(frame->palette());
+    reading->setFont(look::fitted(font, readingSamples(), geometry.width(), geometry.height()));
+    reading->setAccessibleDescription(frame->title());
+    return reading;
+}
+
+} // namespace main_window

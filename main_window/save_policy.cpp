@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/save_policy.h"
+
+#include "dialogs/message_box.h"
+#include "identity.h"
+#include "keeping/reading_store.h"
+#include "keeping/saver.h"
+
+#include <QWidget>
+
+#include <cstdio>
+
+namespace main_window {
+
+SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r)
+    : QObject(w), window(w), reading(std::move(r))
+{
+}
+
+SavePolicy::~SavePolicy() = default;
+
+void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
+{
+    saver = std::make_unique<keeping::Saver>(std::move(store));
+    connect(saver.get(), &keeping::Saver::failed, this, &SavePolicy::reportFailure);
+}
+
+void SavePolicy::save()
+{
+    if (saver)
+        saver->save(reading());
+}
+
+void SavePolicy::saveNow()
+{
+    if (saver)
+        if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+            reportFailure(failure);
+}
+
+void SavePolicy::reportFailure(const QString& failure)
+{
+    if (failureReported)
+        return;
+    failureReported = true;
+    dialogs::tell(dialogs::Message(failure + QStringLiteral("\n\nThe meter keeps counting. This is reported only once.")),
+                  window);
+}
+
+void SavePolicy::saveAtExit()
+{
+    if (!saver)
+        return;
+    // The last save is the one that matters: its failure is told every
+    // time, whatever was told before, and may be tried again.
+    for (;;) {
+        const meter::Reading kept = reading();
+        const QString failure = saver->saveNow(kept);
+        if (failure.isEmpty())
+            return;
+        dialogs::Message question(failure
+                                  + QStringLiteral("\n\nIf the program ends now, the reading %1 is not kept. "
+                                                   "Try again, or close without saving?")
+                                        .arg(QString::fromLatin1(meter::readingText(kept))));
+        question.buttons = QMessageBox::Retry | QMessageBox::Close;
+        question.defaultButton = QMessageBox::Retry;
+        question.escapeButton = QMessageBox::Close;
+        // Nothing else is done until it is settled: the program is ending.
+        if (dialogs::ask(question, window, Qt::ApplicationModal) != QMessageBox::Retry)
+            return;
+    }
+}
+
+void SavePolicy::saveForTheEnd()
+{
+    if (!saver)
+        return;
+    if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
+    saver.reset();
+}
+
+} // namespace main_window

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "meter/meter.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace keeping {
+class ReadingStore;
+class Saver;
+} // namespace keeping
+
+namespace main_window {
+
+// When the kept reading is saved, and how the user hears that a save
+// failed: while counting, once, without stopping anything; at the end,
+// every time, with the choice to try again; at an end that leaves no room
+// for questions, on the standard error.
+class SavePolicy : public QObject {
+    Q_OBJECT
+
+public:
+    // `reading` gives what a save writes; the boxes belong to `window`.
+    SavePolicy(QWidget* window, std::function<meter::Reading()> reading);
+    ~SavePolicy() override;
+
+    // Saves into this store from now on.
+    void keepIn(std::unique_ptr<keeping::ReadingStore> store);
+
+    // Asks for a save and returns at once; the saver writes it.
+    void save();
+    // Saves before returning, as when the desktop session ends.
+    void saveNow();
+    // The last save, which the user hears of whenever it fails.
+    void saveAtExit();
+    // Saves and lets go of the file; a failure is told on the standard
+    // error only.
+    void saveForTheEnd();
+
+private:
+    void reportFailure(const QString& failure);
+
+    QWidget* window;
+    std::function<meter::Reading()> reading;
+    std::unique_ptr<keeping::Saver> saver;
+    bool failureReported = false;
+};
+
+} // namespace main_window
