@@ -16,8 +16,4 @@ QIcon appIcon();
 // 8 pt grow or shrink with it.
 QFont dialogFont(qreal designPoints = 8, bool bold = false);
 
-// The largest point size, at most the font's own, at which every sample,
-// laid out from the top left, is drawn within width x height pixels.
-QFont fitted(QFont font, const QStringList& samples, int width, int height);
-
 } // namespace look

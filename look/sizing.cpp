@@ -16,7 +16,10 @@ TextRoom textRoom(const QFont& font, const QStringList& texts, const QPaintDevic
     room.lineHeight = metrics.height();
     for (const QString& text : texts) {
         const QRectF ink = metrics.tightBoundingRect(text);
-        room.width = std::max({room.width, metrics.horizontalAdvance(text), ink.right()});
+        const qreal advance = metrics.horizontalAdvance(text);
+        room.width = std::max({room.width, advance, ink.right()});
+        room.inkFromLeft = std::max(room.inkFromLeft, ink.right());
+        room.inkFromRight = std::max(room.inkFromRight, advance - ink.left());
         room.inkBottom = std::max(room.inkBottom, metrics.ascent() + ink.bottom());
     }
     return room;

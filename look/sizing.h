@@ -17,10 +17,13 @@ class QPaintDevice;
 namespace look {
 
 // What a line of text takes, in pixels of `device`, for the widest of
-// `texts`: its advance or ink, whichever reaches further; the line's height;
-// and how far below the line's top its ink ends.
+// `texts`: its advance or ink, whichever reaches further; how far its ink
+// reaches from the left edge, and from the right edge when it is aligned
+// there; the line's height; and how far below the line's top its ink ends.
 struct TextRoom {
     qreal width = 0;
+    qreal inkFromLeft = 0;
+    qreal inkFromRight = 0;
     qreal lineHeight = 0;
     qreal inkBottom = 0;
 };

@@ -136,9 +136,13 @@ def own(rect, key, placed):
     return x, y, width, height
 
 
-def check_texts(check, case, rows, placed, texts, rtl):
-    """Each text of the window whole in its control."""
+def check_texts(check, case, rows, placed, texts, rtl, reference=None):
+    """Each text of the window whole in its control; returns the ink found,
+    by control. Right to left, a label's text ends at the edge a box covers:
+    there it is whole when its ink is as wide as in `reference`, the same
+    window left to right."""
     leading, trailing = ("right", "left") if rtl else ("left", "right")
+    found = {}
     for (role, name), edges, by in texts:
         rect = placed.get((role, name))
         if not check(rect is not None, f"{case}: {role} {name!r} is on the accessibility bus"):
@@ -147,9 +151,17 @@ def check_texts(check, case, rows, placed, texts, rtl):
             # The frame's title: above the reading.
             reading = next(r for (k, n), r in placed.items() if k == "label" and n.startswith("0000"))
             rect = (rect[0], rect[1], rect[2], reading[1] - rect[1])
-        ok, how = whole(rows, inset(own(rect, (role, name), placed), by),
-                        edges.replace("trailing", trailing).replace("leading", leading).split())
+        rect = inset(own(rect, (role, name), placed), by)
+        edges = edges.replace("trailing", trailing).replace("leading", leading).split()
+        found[(role, name)] = ink(rows, rect)
+        if rtl and role == "label" and reference and reference.get((role, name)):
+            want, got = reference[(role, name)], found[(role, name)]
+            ok = got is not None and abs((got[2] - got[0]) - (want[2] - want[0])) <= 1
+            edges = [edge for edge in edges if edge != trailing]
+            check(ok, f"{case}: {role} {name!r} is as wide as left to right ({got}, {want})")
+        ok, how = whole(rows, rect, edges)
         check(ok, f"{case}: {role} {name!r} is drawn whole ({how})")
+    return found
 
 
 MAIN_TEXTS = [
@@ -208,16 +220,16 @@ def main(program):
                 wait_for(lambda: placed.update(controls(title, (width, height)) or {})
                          or ("push button", "Exit") in placed, 10, "the main window's controls")
                 rows = x.capture(main_window)
-                check_texts(check, case, rows, placed, MAIN_TEXTS, rtl)
+                inks = check_texts(check, case, rows, placed, MAIN_TEXTS, rtl, seen.get("inks"))
                 if points:
                     # The caption's ink, parentheses included, spans most of the font's height.
                     em = points * dpi / 72
-                    box = ink(rows, placed[("label", "Reminder Interval (mins)")])
+                    box = inks.get(("label", "Reminder Interval (mins)"))
                     check(box and box[3] - box[1] + 1 >= 0.7 * em,
                           f"{case}: the captions are drawn at the desktop's size "
-                          f"(ink {box and box[3] - box[1] + 1} px high, {em:.0f} px to the em)")
+                          f"(ink {box}, {em:.0f} px to the em)")
                 if case == "no desktop font":
-                    seen = {"size": (width, height), "placed": placed, "rows": rows}
+                    seen = {"size": (width, height), "placed": placed, "rows": rows, "inks": inks}
                 if rtl and seen:
                     for key, (left, top, w, h) in seen["placed"].items():
                         if key[0] in ("frame",) or key not in placed:
