@@ -16,12 +16,12 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import XSession, wait_for  # noqa: E402
 from report import Report  # noqa: E402
+from ink import ink, inset, uncovered, whole  # noqa: E402
 import a11y  # noqa: E402
 
 APP = "Quorvel Timer"
 DESIGN = (312, 243)            # the main window's client area at 96 dpi: 4680 x 3645 twips
 REMINDER_DESIGN = (289, 91)    # the reminder's, 4335 x 1365 twips
-DARK = 110                     # grey levels below this are ink
 
 
 def qt6ct(points):
@@ -90,50 +90,10 @@ def controls(window_name, size):
     return result
 
 
-def ink(rows, rect):
-    """The box around the ink within `rect` (x, y, width, height), relative to
-    it, as (left, top, right, bottom) inclusive, or None."""
-    x0, y0, width, height = rect
-    xs, ys = [], []
-    for y in range(max(y0, 0), min(y0 + height, len(rows))):
-        row = rows[y]
-        for x in range(max(x0, 0), min(x0 + width, len(row))):
-            if row[x] < DARK:
-                xs.append(x - x0)
-                ys.append(y - y0)
-    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
-
-
-def inset(rect, by):
-    x, y, width, height = rect
-    return x + by, y + by, width - 2 * by, height - 2 * by
-
-
-def whole(rows, rect, edges):
-    """Whether the ink in `rect` is there and keeps off the `edges` it would
-    run into if the text were cut ("left", "right", "top", "bottom")."""
-    box = ink(rows, rect)
-    if box is None:
-        return False, "no ink"
-    left, top, right, bottom = box
-    width, height = rect[2], rect[3]
-    touching = [edge for edge, at in (("left", left <= 0), ("right", right >= width - 1),
-                                      ("top", top <= 0), ("bottom", bottom >= height - 1)) if at and edge in edges]
-    return not touching, f"ink {box} in {width}x{height}" + (f", touching {', '.join(touching)}" if touching else "")
-
-
 def own(rect, key, placed):
-    """The part of `rect` that no other control beside it covers: a label
-    ends where the box after it begins."""
-    x, y, width, height = rect
-    for other, (ox, oy, ow, oh) in placed.items():
-        if other == key or other[0] in ("frame", "alert", "dialog", "panel") or oy >= y + height or oy + oh <= y:
-            continue
-        if x < ox < x + width:
-            width = ox - x
-        elif x < ox + ow < x + width and ox < x:
-            width, x = x + width - (ox + ow), ox + ow
-    return x, y, width, height
+    """The part of `rect` that no other control beside it covers."""
+    return uncovered(rect, [r for k, r in placed.items()
+                            if k != key and k[0] not in ("frame", "alert", "dialog", "panel")])
 
 
 def check_texts(check, case, rows, placed, texts, rtl, reference=None):
