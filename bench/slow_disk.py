@@ -4,7 +4,8 @@
 
 Usage: python3 bench/slow_disk.py SHIM PROGRAM... [--delay-ms N] [--seconds S]
 
-SHIM is the slow_sync library from the test build (build-dev/tests/libslow_sync.so).
+SHIM is the slow_sync library of a build with the tests (build/tests/libslow_sync.so
+after scripts/test or bench/run).
 Each PROGRAM keeps its reading in a fresh file and is started under Xvfb with
 openbox, once with an ordinary disk (the baseline) and once with every
 fsync()/fdatasync() of that file taking N ms; Start is pressed, and the

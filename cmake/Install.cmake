@@ -51,6 +51,17 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+# What an install from this folder put in place, for the uninstall target;
+# install_manifest.txt cannot serve, as CPack rewrites it with the package's
+# paths. The record is written after all the other rules.
+set(QUORVEL_INSTALLED_FILES ${PROJECT_BINARY_DIR}/installed-files.txt)
+install(CODE "set(QUORVEL_INSTALLED_FILES \"${QUORVEL_INSTALLED_FILES}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/RecordInstall.cmake)
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${QUORVEL_INSTALLED_FILES} -DOWN_FOLDER=${QUORVEL_EXECUTABLE}
+          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Removing what was installed from this build folder" VERBATIM)
+
 set(CPACK_PACKAGE_NAME ${QUORVEL_EXECUTABLE})
 set(CPACK_PACKAGE_VENDOR "${QUORVEL_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${QUORVEL_PUBLISHER} <dev@quorvel.example>")

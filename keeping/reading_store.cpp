@@ -133,7 +133,7 @@ QString ReadingStore::lock()
     // Nothing can be saved there either: the meter starts, and tells at the
     // first save, which tries the lock again.
     if (attempt.unwritable) {
-        lockMissing = QStringLiteral("its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.chopped(1));
+        lockMissing = QStringLiteral("its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.mid(3).chopped(1));
         return {};
     }
     if (attempt.foreign)

@@ -41,15 +41,22 @@ public:
     }
 };
 
+template <class Control>
+Control* placed(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* c = new Control(text, parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(geometry);
+    return c;
+}
+
 } // namespace
 
 namespace main_window {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
+    auto* l = placed<QLabel>(parent, name, text, geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -57,9 +64,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
                         const QFont& font)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
+    auto* b = placed<QPushButton>(parent, name, text, geometry);
     b->setAutoDefault(false);
     b->setFont(font);
     dialogs::pressOnReturn(b);
@@ -68,18 +73,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(QLatin1String(name));
-    t->setGeometry(geometry);
-    return t;
+    return placed<QLineEdit>(parent, name, text, geometry);
 }
 
 QGroupBox* makeReadingFrame(QWidget* parent, const char* name, const QString& title, QRect geometry,
                             const QFont& font)
 {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
+    auto* frame = placed<QGroupBox>(parent, name, title, geometry);
     frame->setFont(font);
     frame->setAutoFillBackground(true);
     auto* style = new FrameStyle;
@@ -96,9 +96,7 @@ QGroupBox* makeReadingFrame(QWidget* parent, const char* name, const QString& ti
 
 ReadingLabel* makeReading(QGroupBox* frame, const char* name, QRect geometry, const QFont& font)
 {
-    auto* reading = new ReadingLabel(QStringLiteral("000000:00:00.0"), frame);
-    reading->setObjectName(QLatin1String(name));
-    reading->setGeometry(geometry);
+    auto* reading = placed<ReadingLabel>(frame, name, QStringLiteral("000000:00:00.0"), geometry);
     reading->setPalette(frame->palette());
     reading->setFont(font);
     reading->setAccessibleDescription(frame->title());

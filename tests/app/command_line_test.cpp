@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line accepts, before any window exists.
 #include "app/command_line.h"
+#include "child_process.h"
 #include "keeping/reading_store.h"
 #include "qt_printers.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +44,40 @@ TEST(CommandLine, KeepReadingTakesAnOptionalFile)
     EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading", "/tmp/b.ini"})), QStringLiteral("/tmp/b.ini"));
     EXPECT_EQ(file(parse({"quorvel-timer", "--keep-reading=rel.ini"})), QDir::current().absoluteFilePath(QStringLiteral("rel.ini")));
     EXPECT_EQ(file(parse({"quorvel-timer", "-platform", "offscreen"})), std::nullopt);
+}
+
+// No shell expands a ~ after "=": the program does, for a leading ~/ and ~
+// alone, with the home folder from the user database where HOME is not set.
+TEST(CommandLine, ALeadingTildeIsTheHomeFolder)
+{
+    const int code = testing_support::inChild([] {
+        for (const bool homeSet : {true, false}) {
+            const passwd* user = ::getpwuid(::getuid());
+            if (!user)
+                return 77;
+            const QString home = QFile::decodeName(homeSet ? qgetenv("HOME") : QByteArray(user->pw_dir));
+            if (!homeSet)
+                ::unsetenv("HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            const auto keeps = [](const char* word) {
+                const auto parsed = parse({"quorvel-timer", word});
+                return std::holds_alternative<CommandLine::Options>(parsed)
+                    ? std::get<CommandLine::Options>(parsed).keepReading.value_or(QString())
+                    : QString();
+            };
+            if (keeps("--keep-reading=~/hours.ini") != home + QStringLiteral("/hours.ini") || keeps("--keep-reading=~") != home)
+                return homeSet ? 1 : 2;
+            if (keeps("--keep-reading=~other/a.ini") != QDir::current().absoluteFilePath(QStringLiteral("~other/a.ini")))
+                return 3;
+            const QString fallback = keeping::ReadingStore::defaultPath();
+            if (keeps("--keep-reading") != fallback || !fallback.startsWith(home + QStringLiteral("/.local/share/")))
+                return homeSet ? 4 : 5;
+        }
+        return 0;
+    });
+    ASSERT_NE(code, 77) << "no entry for this user in the user database";
+    EXPECT_EQ(code, 0) << "1: ~ not expanded, 2: not without HOME, 3: ~user taken for ~, "
+                          "4: the default file not in the home folder, 5: not without HOME";
 }
 
 // Never a different file: a name that is not UTF-8 is refused.

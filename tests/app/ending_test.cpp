@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "child_process.h"
 #include "counting_meter.h"
+#include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "qt_printers.h"
@@ -26,25 +27,20 @@
 #include <string>
 
 using testing_support::Child;
+using testing_support::contents;
 using testing_support::ChildProcess;
 using testing_support::Ending;
 using testing_support::startMeter;
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
 // The kept reading is at least a second and less than a minute: what was
 // counted, with no whole-minute save in between.
 void expectAFewSecondsKept(const QString& path)
 {
-    const QByteArray kept = contents(path);
-    EXPECT_TRUE(kept.startsWith("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= ")) << kept.toStdString();
-    EXPECT_FALSE(kept.contains("Seconds= 0\n")) << kept.toStdString();
+    const auto kept = testing_support::keptIn(path);
+    ASSERT_TRUE(kept) << testing_support::keptText(path);
+    EXPECT_TRUE(kept->Hours == 0 && kept->Minutes == 0 && kept->Seconds >= 1) << testing_support::keptText(path);
 }
 
 class EndingSignals : public testing::TestWithParam<int> {};

@@ -2,15 +2,20 @@
 // The program on a slow disk: slow_sync (loaded with LD_PRELOAD) holds
 // every fsync() until the test lets it go. The meter must count on.
 #include "counting_meter.h"
+#include "kept_files.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string>
+
+#include <dlfcn.h>
 
 using namespace testing_support;
 
@@ -18,14 +23,10 @@ namespace {
 
 TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
 {
-    ASSERT_NE(std::getenv("LD_PRELOAD"), nullptr) << "run with slow_sync preloaded";
+    ASSERT_NE(std::getenv("QUORVEL_SLOW_SYNC_PRELOADED"), nullptr) << "run with QUORVEL_SLOW_SYNC naming slow_sync";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n");
-    }
+    ASSERT_TRUE(putFile(path, "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n"));
     int tell[2];
     int gate[2];
     ASSERT_EQ(::pipe(tell), 0);
@@ -67,11 +68,50 @@ TEST(SlowDisk, TheMeterCountsOnWhileTheFileIsSynced)
     ::close(tell[0]);
     ::close(gate[1]);
     EXPECT_TRUE(end.exited && end.code == 0);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray kept = f.readAll();
-    EXPECT_TRUE(kept.startsWith("[Auto Cycle Time]\nHours= 0\nMinutes= 1\nSeconds= ")) << kept.toStdString();
-    EXPECT_FALSE(kept.contains("Seconds= 0\n") || kept.contains("Seconds= 1\n")) << kept.toStdString();
+    // The last save, at the end, holds the seconds counted after the held one.
+    const auto kept = keptIn(path);
+    ASSERT_TRUE(kept) << keptText(path);
+    EXPECT_TRUE(kept->Hours == 0 && kept->Minutes == 1 && kept->Seconds >= 2) << keptText(path);
+}
+
+// A sanitizer runtime that is a library of its own must be loaded before
+// anything else, slow_sync included; where the build has one (whether by
+// the project's switch or by flags a packager gave), its file, else empty.
+std::string sanitizerRuntime()
+{
+    static const int here = 0;
+    Dl_info self{};
+    if (!::dladdr(&here, &self))
+        return {};
+    for (const char* init : {"__asan_init", "__hwasan_init", "__tsan_init", "__msan_init"}) {
+        Dl_info runtime{};
+        void* symbol = ::dlsym(RTLD_DEFAULT, init);
+        if (symbol && ::dladdr(symbol, &runtime) && runtime.dli_fbase != self.dli_fbase && runtime.dli_fname)
+            return runtime.dli_fname;
+    }
+    return {};
 }
 
 } // namespace
+
+// The forked meter inherits the test's libraries, so the test itself runs
+// with slow_sync preloaded: it starts itself again with LD_PRELOAD set.
+int main(int argc, char** argv)
+{
+    const char* shim = std::getenv("QUORVEL_SLOW_SYNC");
+    if (shim && *shim && !std::getenv("QUORVEL_SLOW_SYNC_PRELOADED")) {
+        std::string preload = sanitizerRuntime();
+        if (!preload.empty())
+            preload += ':';
+        preload += shim;
+        if (const char* before = std::getenv("LD_PRELOAD"); before && *before)
+            preload += std::string(":") + before;
+        ::setenv("LD_PRELOAD", preload.c_str(), 1);
+        ::setenv("QUORVEL_SLOW_SYNC_PRELOADED", "1", 1);
+        ::execv("/proc/self/exe", argv);
+        std::fprintf(stderr, "cannot start again with slow_sync preloaded: %s\n", std::strerror(errno));
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -2,12 +2,11 @@
 // Start-up: what happens before the main window is the user's.
 #include "app/Module1.h"
 #include "gui_helpers.h"
-#include "new_file.h"
+#include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,9 +53,7 @@ private slots:
         realClick(w->Command2);
         tick(w, 30);
         w->close();
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 33\nTenths= 0\n"));
+        QCOMPARE(keptText(path), QStringLiteral("000000:00:33.0"));
     }
 
     // The Return that started the program, still held, does not answer the

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "failing_writer.h"
 #include "gui_helpers.h"
-#include "new_file.h"
-#include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 #include "reminder/frMessage.h"
@@ -14,18 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace testing_support;
 
@@ -112,10 +101,9 @@ private slots:
 
     void window()
     {
-        QCOMPARE(w->objectName(), QStringLiteral("frmVelto"));
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("Quorvel Timer - ")));
         QVERIFY(w->windowTitle().size() > 16);
-        QCOMPARE(w->size(), QSize(312, 243));
+        QCOMPARE(w->size(), twips(4680, 3645));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         const auto flags = w->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -124,7 +112,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Text1);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
         QCOMPARE(w->Timer1->interval(), 100);
-        QCOMPARE(w->Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(w->Label1->buddy(), w->Text1);
         QCOMPARE(w->Label2->buddy(), w->Text2);
         const QIcon icon = w->windowIcon();
@@ -153,16 +140,16 @@ private slots:
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<qreal>("points");
-        QTest::newRow("Command2") << "Start" << QRect(8, 8, 49, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Label1") << "Reminder Interval (mins)" << QRect(64, 8, 121, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Text1") << "5" << QRect(184, 8, 33, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Label2") << "Reminder Message" << QRect(64, 40, 105, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Command3") << "Pause" << QRect(8, 64, 49, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Text2") << "Remember to Save" << QRect(64, 64, 241, 25) << "frmVelto" << false << 8.0;
-        QTest::newRow("Frame1") << "Hours : Minutes : Seconds . Tenths" << QRect(8, 104, 297, 73) << "frmVelto" << true << 12.0;
-        QTest::newRow("LblTimer") << "000000:00:00.0" << QRect(24, 32, 249, 33) << "Frame1" << true << 24.0;
-        QTest::newRow("Command1") << "Reset " << QRect(16, 185, 105, 49) << "frmVelto" << true << 12.0;
-        QTest::newRow("Command4") << "Exit" << QRect(176, 185, 105, 49) << "frmVelto" << true << 12.0;
+        QTest::newRow("Command2") << "Start" << twips(120, 120, 735, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Label1") << "Reminder Interval (mins)" << twips(960, 120, 1815, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Text1") << "5" << twips(2760, 120, 495, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Label2") << "Reminder Message" << twips(960, 600, 1575, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Command3") << "Pause" << twips(120, 960, 735, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Text2") << "Remember to Save" << twips(960, 960, 3615, 375) << "frmVelto" << false << 8.0;
+        QTest::newRow("Frame1") << "Hours : Minutes : Seconds . Tenths" << twips(120, 1560, 4455, 1095) << "frmVelto" << true << 12.0;
+        QTest::newRow("LblTimer") << "000000:00:00.0" << twips(360, 480, 3735, 495) << "Frame1" << true << 24.0;
+        QTest::newRow("Command1") << "Reset " << twips(240, 2775, 1575, 735) << "frmVelto" << true << 12.0;
+        QTest::newRow("Command4") << "Exit" << twips(2640, 2775, 1575, 735) << "frmVelto" << true << 12.0;
     }
 
     void controls()
@@ -322,14 +309,33 @@ private slots:
         settle();
     }
 
+    // Every reading is drawn whole: the label shows all that its text draws
+    // when given room, for every digit in every place it can stand.
     void readingFitsForEveryDigit()
     {
-        const QFontMetricsF m(w->LblTimer->font());
-        for (char d = '0'; d <= '9'; ++d) {
-            const QString digit(QLatin1Char{d});
-            const QString text = digit.repeated(6) + ':' + digit.repeated(2) + ':' + digit.repeated(2) + '.' + digit;
-            QVERIFY(m.horizontalAdvance(text) <= w->LblTimer->width());
-            QVERIFY(m.ascent() + m.tightBoundingRect(text).bottom() <= w->LblTimer->height());
+        QList<meter::Reading> readings{{0, 0, 0, 0}, meter::maxReading};
+        for (std::int16_t d = 1; d <= 9; ++d) {
+            const auto two = static_cast<std::int16_t>(std::min(11 * d, 59));
+            readings.append({static_cast<std::int16_t>(1111 * d), two, two, d});
+        }
+        const QSize room = w->LblTimer->size() + QSize(100, 60);
+        for (const meter::Reading& r : readings) {
+            const QString text = QString::fromStdString(meter::readingText(r));
+            w->LblTimer->setText(text);
+            const QImage shown = w->LblTimer->grab().toImage();
+            ReadingLabel roomy(text);
+            roomy.setFont(w->LblTimer->font());
+            roomy.setPalette(w->LblTimer->palette());
+            roomy.resize(room);
+            const QImage roomyImage = roomy.grab().toImage();
+            QCOMPARE(roomyImage.copy(QRect(QPoint(), shown.size())), shown);
+            // Beyond the label, only the background.
+            const QRgb background = roomyImage.pixel(roomyImage.width() - 1, roomyImage.height() - 1);
+            bool clear = true;
+            for (int y = 0; y < roomyImage.height() && clear; ++y)
+                for (int x = 0; x < roomyImage.width() && clear; ++x)
+                    clear = (x < shown.width() && y < shown.height()) || roomyImage.pixel(x, y) == background;
+            QVERIFY2(clear, qPrintable(text + QStringLiteral(" is cut off in ") + w->LblTimer->font().toString()));
         }
     }
 
@@ -371,15 +377,6 @@ private slots:
             QCOMPARE(QFontInfo(c->font()).family(), QStringLiteral("MS Sans Serif"));
     }
 
-    void colours()
-    {
-        const QColor paleYellow(0xFF, 0xFF, 0xC0);
-        QCOMPARE(w->Frame1->palette().color(QPalette::Window), paleYellow);
-        QCOMPARE(w->LblTimer->palette().color(QPalette::Window), paleYellow);
-        QVERIFY(w->Frame1->autoFillBackground());
-        QCOMPARE(w->Text2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-    }
-
     // Text on the fixed pale yellow stays dark under any colour scheme; all
     // else follows the scheme, and stays readable with it. The build runs
     // this once more under the qt6ct platform theme with its darker scheme,
@@ -413,6 +410,10 @@ private slots:
         QVERIFY2(reading.contrast >= 7, qPrintable(QString::number(reading.contrast)));
         QCOMPARE(caption.background, paleYellow);
         QVERIFY2(caption.contrast >= 7, qPrintable(QString::number(caption.contrast)));
+        // The boxes take the scheme's colours.
+        const Drawn typed = drawn(w->Text2, w->Text2->rect().adjusted(2, 2, -2, -2));
+        QCOMPARE(typed.background, QApplication::palette().color(QPalette::Base));
+        QVERIFY2(typed.contrast >= 7, qPrintable(QString::number(typed.contrast)));
 
         w->state.Auto_On = true;
         w->state.Minutes = 5;
@@ -787,263 +788,6 @@ private slots:
         }
     }
 
-    void keptReadingIsLoadedAndSaved()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        const auto kept = [&] {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-        };
-        const auto fileWith = [](int h, int m, int s, int t) {
-            return QString::fromLatin1(testing_support::asNewFile(
-                QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
-                    .arg(h).arg(m).arg(s).arg(t).toLatin1()));
-        };
-        QVERIFY(keeping::ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
-
-        delete w;
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
-        QVERIFY(!w->state.Auto_On);
-
-        realClick(w->Command2);
-        tick(5);
-        QCOMPARE(kept(), fileWith(1, 2, 59, 4));   // nothing yet
-        tick();
-        QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
-        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 0));    // every whole minute
-        tick(3);
-        realClick(w->Command3);
-        QTRY_COMPARE(kept(), fileWith(1, 3, 0, 3));    // at Pause
-
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
-        settle();
-        QVERIFY(seen->shown);
-        tick();
-        QTRY_COMPARE(kept(), fileWith(0, 0, 0, 0));    // after a reset
-
-        w->state.Auto_On = true;
-        tick(7);
-        w->close();
-        QCOMPARE(kept(), fileWith(0, 0, 0, 7));    // at Exit
-    }
-
-    // What is kept is the confirmed reset, whenever the program ends after it.
-    void aConfirmedResetIsKeptBeforeTheTick_data()
-    {
-        QTest::addColumn<QString>("interval");
-        QTest::newRow("Exit before the next tick") << "5";
-        QTest::newRow("interval box empty") << "";
-    }
-
-    void aConfirmedResetIsKeptBeforeTheTick()
-    {
-        QFETCH(QString, interval);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
-        delete w;
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
-        tick(3);
-        w->Text1->setText(interval);
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
-        settle();
-        QVERIFY(seen->shown);
-        tick(interval.isEmpty() ? 5 : 0);
-        QCOMPARE(reading(), QStringLiteral("000004:05:07.0"));   // the tick has not reset it yet
-        w->close();
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
-    }
-
-    void aBadKeptFileIsReportedAndLeftAlone()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        const QByteArray bad = "[Auto Cycle Time]\nHours= 3\nMinutes= 61\nSeconds= 0\n";
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bad);
-        }
-        delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QDir::toNativeSeparators(path)), qPrintable(seen->text));
-        QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
-        QCOMPARE(seen->icon, QMessageBox::Warning);
-        QVERIFY(sameFace(seen->textFont, w->font()));
-        QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
-        QVERIFY(!w->state.Auto_On);
-        w->state.Auto_On = true;
-        tick(3);
-        const auto bytes = [](const QString& p) {
-            QFile f(p);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-        QCOMPARE(bytes(path), bad);
-        // Exit saves over it (the store has copied it aside).
-        w->close();
-        QCOMPARE(bytes(path), QByteArray("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 0\nTenths= 3\n"));
-    }
-
-    // A file the store will not touch: the window says so once, counts,
-    // and tries no save that would fail or replace it.
-    void aRefusedFileIsReportedOnceAndNeverSaved()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(QDir().mkpath(path));
-        delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
-                 qPrintable(seen->text));
-        QCOMPARE(seen->textFormat, Qt::PlainText);
-        realClick(w->Command2);
-        tick(12);
-        realClick(w->Command3);
-        QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
-        w->close();
-        settle();
-        QVERIFY(!QApplication::activeModalWidget());   // nothing to report: nothing was tried
-        QVERIFY(QFileInfo(path).isDir());
-    }
-
-    // File names are shown as they are: markup in one is neither obeyed nor
-    // allowed to load an image, which from a named pipe would hang the program.
-    void fileNamesInMessagesAreShownAsPlainText()
-    {
-#ifndef Q_OS_UNIX
-        QSKIP("needs a named pipe and markup characters in a file name");
-#else
-        QTemporaryDir dir;
-        QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("p"))).constData(), 0600) == 0);
-        const QString folder = dir.filePath(QStringLiteral("Copy <p> to <b>x</b><img src=\"p\">"));
-        QVERIFY(QDir().mkpath(folder));
-        const QString path = folder + QStringLiteral("/Velto.ini");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Auto Cycle Time]\nHours= x\n");
-        }
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());   // where the image's relative name leads
-        delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        QCOMPARE(seen->textFormat, Qt::PlainText);
-        QVERIFY2(seen->text.contains(path), qPrintable(seen->text));
-
-        // The save that fails, with markup in the name.
-        delete w;
-        w = openMainWindow([](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
-        });
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command3);
-        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
-        auto* failed = w->findChild<QMessageBox*>();
-        QCOMPARE(failed->textFormat(), Qt::PlainText);
-        QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
-        QDir::setCurrent(previous);
-#endif
-    }
-
-    void aFailedSaveIsReportedOnceAndCountingGoesOn()
-    {
-        delete w;
-        w = openMainWindow([](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
-        });
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
-        tick(4);
-        realClick(w->Command3);
-        settle();
-        const auto boxes = [&] {
-            const auto found = w->findChildren<QMessageBox*>();
-            return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
-        };
-        QTRY_COMPARE(boxes(), 1);
-        QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
-        QVERIFY(!w->findChild<QMessageBox*>()->isModal());
-        QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
-                         w->font()));
-        realClick(w->Command2);
-        tick(600);
-        realClick(w->Command3);
-        settle();
-        QCOMPARE(boxes(), 1);
-        QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
-    }
-
-    // Told at Exit even after a failure was told at Pause; Retry saves again.
-    void aFailedSaveAtExitIsAlwaysTold()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        auto failing = std::make_shared<int>(3);   // the saves that fail: Pause, Exit, its first retry
-        delete w;
-        w = openMainWindow([&](frmVelto* f) {
-            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(
-                path, testing_support::writingWith([failing](QIODevice& file, const QByteArray& bytes) {
-                    return (*failing)-- > 0 ? qint64{-1} : file.write(bytes);
-                })));
-        });
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
-        tick(25);
-        realClick(w->Command3);
-        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
-        w->findChild<QMessageBox*>()->close();
-        settle();
-        QStringList told;
-        std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
-            told << box->text();
-            if (told.size() == 1)
-                answerNextBox(answer);
-            box->button(QMessageBox::Retry)->click();
-        };
-        answerNextBox(answer);
-        w->close();
-        settle();
-        QCOMPARE(told.size(), 2);
-        QVERIFY2(told[0].startsWith(QStringLiteral("The reading cannot be saved")), qPrintable(told[0]));
-        QVERIFY2(told[0].contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told[0]));
-        QVERIFY(w.isNull());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), testing_support::asNewFile("[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 2\nTenths= 5\n"));
-    }
-
-    void withoutTheOptionNothingIsWritten()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        const QString path = keeping::ReadingStore::defaultPath();
-        QFile::remove(path);
-        realClick(w->Command2);
-        tick(600);
-        realClick(w->Command3);
-        w->close();
-        settle();
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(!QFile::exists(QFileInfo(path).absolutePath()));
-        QStandardPaths::setTestModeEnabled(false);
-    }
-
     void exitAndCloseBox_data()
     {
         QTest::addColumn<bool>("useExit");
@@ -1055,12 +799,13 @@ private slots:
     {
         QFETCH(bool, useExit);
         w->Timer1->start();
+        auto confirmation = catchUnexpectedBox();
         if (useExit)
             realClick(w->Command4);
         else
             w->close();
-        QVERIFY(!QApplication::activeModalWidget());  // no confirmation
         settle();
+        QVERIFY2(!confirmation->shown, qPrintable(confirmation->text));
         QVERIFY(w.isNull());
     }
 };

@@ -9,12 +9,19 @@ version=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)
 id=example.quorvel.Timer
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The build folder's record of installs, which its uninstall target removes:
+# the test's own installs must not be added to a user's.
+record=$build/installed-files.txt
+[ -f "$record" ] && cp -p "$record" "$work/record.saved"
+restore_record() { if [ -f "$work/record.saved" ]; then cp -p "$work/record.saved" "$record"; else rm -f "$record"; fi; }
+trap 'restore_record; rm -rf "$work"' EXIT
+rm -f "$record"
 failures=0
 check() {   # check DESCRIPTION COMMAND...
   local what=$1; shift
   if "$@" >"$work/out" 2>&1; then echo "ok    $what"; else echo "FAIL  $what"; sed 's/^/      /' "$work/out"; failures=$((failures + 1)); fi
 }
+is_stripped() { file -b "$1" | grep -q ', stripped'; }
 # Runs the program where no window can open: any attempt would abort.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 cli_checks() {   # cli_checks BINARY WHERE
@@ -116,9 +123,20 @@ if [ -n "$deb" ]; then
   done
   check "package version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
   dpkg-deb -x "$deb" "$work/extracted"
-  is_stripped() { file -b "$1" | grep -q ', stripped'; }
   check "the packaged program is stripped" is_stripped "$work/extracted/usr/bin/quorvel-timer"
   cli_checks "$work/extracted/usr/bin/quorvel-timer" "package"
 fi
+
+# CPack installs too, and rewrites install_manifest.txt with the package's
+# paths; the uninstall target must still remove the prefix's files, and only
+# them.
+check "after cpack, the install record names only the prefix's files" bash -c "! grep -v '^$prefix/' '$record'"
+check "the uninstall target runs" cmake --build "$build" --target uninstall
+check "the uninstall target leaves no file in the prefix" bash -c "[ -z \"\$(find '$prefix' ! -type d)\" ]"
+check "the uninstall target removes the program's own empty folder" test ! -e "$prefix/share/doc/quorvel-timer"
+stripped=$work/stripped
+check "cmake --install --strip" cmake --install "$build" --prefix "$stripped" --strip
+check "--strip installs a stripped program" is_stripped "$stripped/bin/quorvel-timer"
+check "the stripped program starts" bash -c "[ \"\$(env -u DISPLAY QT_QPA_PLATFORM=xcb '$stripped/bin/quorvel-timer' --version)\" = 'Quorvel Timer $version' ]"
 
 if [ "$failures" -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi

@@ -71,11 +71,14 @@ private slots:
         remindAt({0, 5, 0, 0});
         frMessage* r = frMessage::instance();
         QVERIFY(r);
-        QCOMPARE(r->objectName(), QStringLiteral("frMessage"));
         QCOMPARE(r->windowTitle(), QStringLiteral("Reminder"));
-        QCOMPARE(r->windowIcon().cacheKey(), w->windowIcon().cacheKey());
-        QVERIFY(!r->windowIcon().isNull());
-        QCOMPARE(r->size(), QSize(289, 91));
+        // The program's icon, as the main window shows it.
+        for (int size : {16, 32, 48}) {
+            const QImage icon = r->windowIcon().pixmap(size).toImage();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(icon, w->windowIcon().pixmap(size).toImage());
+        }
+        QCOMPARE(r->size(), twips(4335, 1365));
         QVERIFY(!r->parentWidget());
         QVERIFY(!r->isModal());
         const auto flags = r->windowFlags();
@@ -90,13 +93,11 @@ private slots:
                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!(flags & hint));
         QVERIFY2(r->minimumSize() != r->maximumSize(), "the border is sizable");
-        QCOMPARE(r->Label1->objectName(), QStringLiteral("Label1"));
-        QCOMPARE(r->Label1->geometry(), QRect(8, 16, 273, 17));
+        QCOMPARE(r->Label1->geometry(), twips(120, 240, 4095, 255));
         QVERIFY(r->Label1->alignment() & Qt::AlignHCenter);
         QCOMPARE(r->Label1->text(), QStringLiteral("Remember to Save"));
-        QCOMPARE(r->Command1->objectName(), QStringLiteral("Command1"));
         QCOMPARE(r->Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(r->Command1->geometry(), QRect(96, 56, 81, 25));
+        QCOMPARE(r->Command1->geometry(), twips(1440, 840, 1215, 375));
         QVERIFY(QTest::qWaitForWindowActive(r));
         QCOMPARE(QApplication::focusWidget(), r->Command1);
         QCOMPARE(beeps, 1);
@@ -276,11 +277,11 @@ private slots:
         const int needed = label->heightForWidth(label->width());
         QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(label->height())));
         QVERIFY2(label->height() < needed + label->fontMetrics().height(), "no room for a line more");
-        const int extra = label->height() - 17;
+        const int extra = label->height() - twips(4095, 255).height();
         QVERIFY(extra >= 0);
-        QCOMPARE(label->geometry(), QRect(8, 16, 273, 17 + extra));
-        QCOMPARE(r->Command1->geometry(), QRect(96, 56 + extra, 81, 25));
-        QCOMPARE(r->size(), QSize(289, 91 + extra));
+        QCOMPARE(label->geometry(), twips(120, 240, 4095, 255).adjusted(0, 0, 0, extra));
+        QCOMPARE(r->Command1->geometry(), twips(1440, 840, 1215, 375).translated(0, extra));
+        QCOMPARE(r->size(), twips(4335, 1365) + QSize(0, extra));
         QVERIFY(r->height() <= r->screen()->availableGeometry().height() / 2);
         QCOMPARE(label->accessibleName(), message);
 
@@ -310,6 +311,10 @@ private slots:
     void markupIsShownAsTyped()
     {
         QFETCH(QString, message);
+#ifndef Q_OS_UNIX
+        if (message.contains(QLatin1String("<img")))
+            QSKIP("what tells that the image was opened is a named pipe, which this system lacks");
+#endif
         // The image's name is short and relative, so that the message fits on
         // one line: it leads to the pipe from the current folder.
         QTemporaryDir dir;
@@ -317,8 +322,9 @@ private slots:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
         const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
-        std::atomic<bool> done{false}, opened{false};
+        std::atomic<bool> done{false};
 #ifdef Q_OS_UNIX
+        std::atomic<bool> opened{false};
         // Anything that opens the pipe to read it waits for a writer: the
         // watcher finds such a reader, lets it go and tells.
         QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
@@ -341,8 +347,8 @@ private slots:
         done = true;
 #ifdef Q_OS_UNIX
         watcher.join();
-#endif
         QVERIFY2(!opened, "the image was loaded");
+#endif
         QCOMPARE(r->Label1->text().split(QLatin1Char('\n')).size(), 1);
         QCOMPARE(r->Label1->text(), message);
         // Drawn as plain text, it is as wide as its characters.

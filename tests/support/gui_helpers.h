@@ -34,6 +34,17 @@ struct SeenBox {
     Qt::TextFormat textFormat = Qt::AutoText;
 };
 
+// Sizes and places as described, in twips: 15 to a pixel at 96 dpi.
+inline QSize twips(int width, int height)
+{
+    return QSize(width / 15, height / 15);
+}
+
+inline QRect twips(int left, int top, int width, int height)
+{
+    return QRect(QPoint(left / 15, top / 15), twips(width, height));
+}
+
 // Whether text in `font` is drawn in the face and at the size of `expected`.
 inline bool sameFace(const QFont& font, const QFont& expected)
 {
@@ -78,6 +89,14 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
     };
     QTimer::singleShot(10, [poll] { (*poll)(300); });
     return seen;
+}
+
+// Waits for a box that must not come: one that does is recorded and
+// dismissed, so that the test fails on what it said instead of hanging in
+// the box's loop.
+inline std::shared_ptr<SeenBox> catchUnexpectedBox()
+{
+    return answerNextBox([](QMessageBox* box) { box->reject(); });
 }
 
 inline std::function<void(QMessageBox*)> press(QMessageBox::StandardButton which)

@@ -3,6 +3,7 @@
 // Files for the kept-reading tests, and what to expect of them.
 
 #include "keeping/reading_store.h"
+#include "kept_files.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,9 @@
 
 namespace testing_support {
 
-inline QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 inline void put(const QString& path, const QByteArray& text)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
+    ASSERT_TRUE(putFile(path, text));
 }
 
 inline const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
