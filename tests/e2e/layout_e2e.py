@@ -62,11 +62,12 @@ def client(x, window):
             int(info["Width"]), int(info["Height"]))
 
 
-def controls(window_name, size):
-    """The window's controls as (role, name) -> rectangle in pixels of its
-    client area. The accessibility bus gives Qt's device-independent pixels;
-    with Qt's scaling on they are scaled here to the screen's."""
-    found = {}
+def controls(window_name, size, rtl):
+    """The window's controls as (role, n) -> rectangle in pixels of its client
+    area, n counting the controls of a role in reading order, which holds in
+    every language. The accessibility bus gives Qt's device-independent
+    pixels; with Qt's scaling on they are scaled here to the screen's."""
+    found = []
     frame = None
     for node in a11y.accessible_tree(APP):
         role = node.getRoleName()
@@ -76,17 +77,22 @@ def controls(window_name, size):
         rect = (extents.x, extents.y, extents.width, extents.height)
         if role in ("frame", "alert", "dialog") and node.name == window_name:
             frame = rect
-        found.setdefault((role, node.name), []).append(rect)
+        else:
+            found.append((role, rect))
     if frame is None:
         return None
     scale = size[0] / frame[2]
-    result = {}
-    for key, rects in found.items():
-        for x, y, width, height in rects:
-            if frame[0] <= x < frame[0] + frame[2] and frame[1] <= y < frame[1] + frame[3]:
-                left, top = round((x - frame[0]) * scale), round((y - frame[1]) * scale)
-                result[key] = (left, top, round((x - frame[0] + width) * scale) - left,
-                               round((y - frame[1] + height) * scale) - top)
+    placed = []
+    for role, (x, y, width, height) in found:
+        if frame[0] <= x < frame[0] + frame[2] and frame[1] <= y < frame[1] + frame[3]:
+            left, top = round((x - frame[0]) * scale), round((y - frame[1]) * scale)
+            placed.append((role, (left, top, round((x - frame[0] + width) * scale) - left,
+                                  round((y - frame[1] + height) * scale) - top)))
+    placed.sort(key=lambda p: (p[0], p[1][1], -(p[1][0] + p[1][2]) if rtl else p[1][0]))
+    result, counts = {}, {}
+    for role, rect in placed:
+        result[(role, counts.get(role, 0))] = rect
+        counts[role] = counts.get(role, 0) + 1
     return result
 
 
@@ -103,43 +109,46 @@ def check_texts(check, case, rows, placed, texts, rtl, reference=None):
     window left to right."""
     leading, trailing = ("right", "left") if rtl else ("left", "right")
     found = {}
-    for (role, name), edges, by in texts:
-        rect = placed.get((role, name))
-        if not check(rect is not None, f"{case}: {role} {name!r} is on the accessibility bus"):
+    for key, name, edges, by in texts:
+        rect = placed.get(key)
+        if not check(rect is not None, f"{case}: {name} is on the accessibility bus"):
             continue
-        if role == "panel":
+        if key == FRAME:
             # The frame's title: above the reading.
-            reading = next(r for (k, n), r in placed.items() if k == "label" and n.startswith("0000"))
+            reading = placed[READING]
             rect = (rect[0], rect[1], rect[2], reading[1] - rect[1])
-        rect = inset(own(rect, (role, name), placed), by)
+        rect = inset(own(rect, key, placed), by)
         edges = edges.replace("trailing", trailing).replace("leading", leading).split()
-        found[(role, name)] = ink(rows, rect)
-        if rtl and role == "label" and reference and reference.get((role, name)):
-            want, got = reference[(role, name)], found[(role, name)]
-            ok = got is not None and abs((got[2] - got[0]) - (want[2] - want[0])) <= 1
+        found[key] = ink(rows, rect)
+        if reference is not None and key[0] == "label":
+            want, got = reference.get(key), found[key]
+            ok = want is not None and got is not None and abs((got[2] - got[0]) - (want[2] - want[0])) <= 1
             edges = [edge for edge in edges if edge != trailing]
-            check(ok, f"{case}: {role} {name!r} is as wide as left to right ({got}, {want})")
+            check(ok, f"{case}: {name} is as wide as left to right ({got}, {want})")
         ok, how = whole(rows, rect, edges)
-        check(ok, f"{case}: {role} {name!r} is drawn whole ({how})")
+        check(ok, f"{case}: {name} is drawn whole ({how})")
     return found
 
 
+BUTTON = "left right top bottom"
+CAPTION, READING, FRAME = ("label", 0), ("label", 2), ("panel", 0)
 MAIN_TEXTS = [
-    # (role, name), the edges a cut text would reach, the control's own border
-    (("push button", "Start"), "left right top bottom", 3),
-    (("push button", "Pause"), "left right top bottom", 3),
-    (("push button", "Reset "), "left right top bottom", 3),
-    (("push button", "Exit"), "left right top bottom", 3),
-    (("label", "Reminder Interval (mins)"), "trailing bottom", 0),
-    (("label", "Reminder Message"), "trailing bottom", 0),
-    (("text", "Reminder Interval (mins)"), "top bottom", 3),
-    (("text", "Reminder Message"), "top bottom", 3),
-    (("label", "000000:00:59.0"), "trailing bottom", 0),
-    (("panel", "Hours : Minutes : Seconds . Tenths"), "trailing bottom", 0),
+    # the control, what it shows in English, the edges a cut text would
+    # reach, the control's own border
+    (("push button", 0), "Start", BUTTON, 3),
+    (("push button", 1), "Pause", BUTTON, 3),
+    (("push button", 2), "Reset", BUTTON, 3),
+    (("push button", 3), "Exit", BUTTON, 3),
+    (CAPTION, "Reminder Interval (mins)", "trailing bottom", 0),
+    (("label", 1), "Reminder Message", "trailing bottom", 0),
+    (("text", 0), "the interval box", "top bottom", 3),
+    (("text", 1), "the message box", "top bottom", 3),
+    (READING, "the reading", "trailing bottom", 0),
+    (FRAME, "the reading's frame's title", "trailing bottom", 0),
 ]
 REMINDER_TEXTS = [
-    (("label", "Remember to Save"), "left right bottom", 0),
-    (("push button", "OK"), "left right top bottom", 3),
+    (("label", 0), "the reminder's message", "left right bottom", 0),
+    (("push button", 0), "the reminder's OK", BUTTON, 3),
 ]
 
 
@@ -177,14 +186,14 @@ def main(program):
                           f"{case}: the main window grows in proportion ({width}x{height})")
                 placed = {}
                 title = x.run(["xdotool", "getwindowname", str(main_window)]).strip()
-                wait_for(lambda: placed.update(controls(title, (width, height)) or {})
-                         or ("push button", "Exit") in placed, 10, "the main window's controls")
+                wait_for(lambda: placed.update(controls(title, (width, height), rtl) or {})
+                         or ("push button", 3) in placed, 10, "the main window's controls")
                 rows = x.capture(main_window)
-                inks = check_texts(check, case, rows, placed, MAIN_TEXTS, rtl, seen.get("inks"))
+                inks = check_texts(check, case, rows, placed, MAIN_TEXTS, rtl, seen.get("inks") if rtl else None)
                 if points:
                     # The caption's ink, parentheses included, spans most of the font's height.
                     em = points * dpi / 72
-                    box = inks.get(("label", "Reminder Interval (mins)"))
+                    box = inks.get(CAPTION)
                     check(box and box[3] - box[1] + 1 >= 0.7 * em,
                           f"{case}: the captions are drawn at the desktop's size "
                           f"(ink {box}, {em:.0f} px to the em)")
@@ -195,10 +204,9 @@ def main(program):
                         if key[0] in ("frame",) or key not in placed:
                             continue
                         check(placed[key] == (width - left - w, top, w, h),
-                              f"{case}: {key[0]} {key[1]!r} is mirrored ({placed[key]}, "
-                              f"from {(left, top, w, h)})")
+                              f"{case}: {key[0]} {key[1]} is mirrored ({placed[key]}, from {(left, top, w, h)})")
                     # The digits read left to right as before, drawn at the other end of the label.
-                    reading = ("label", "000000:00:59.0")
+                    reading = READING
 
                     def drawn(rows, rect):
                         box = ink(rows, rect)
@@ -213,7 +221,12 @@ def main(program):
                 x.key("ctrl+a")
                 x.type("1")
                 x.key("Tab", "Tab", "Return")   # on through the message box to Start
-                reminder = x.wait_window("^Reminder$", 10)
+                others = []
+                wait_for(lambda: others.extend(w for w in x.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                                                  str(app.pid), "--name", "."]).split()
+                                               if int(w) != main_window) or others, 10, "the reminder")
+                reminder = int(others[0])
+                reminder_title = x.run(["xdotool", "getwindowname", str(reminder)]).strip()
                 wait_for(lambda: "IsViewable" in x.run(["xwininfo", "-id", str(reminder)]), 10, "the reminder")
                 _, _, r_width, r_height = client(x, reminder)
                 if size:
@@ -221,22 +234,22 @@ def main(program):
                     check(abs(r_width - want[0]) <= 1 and abs(r_height - want[1]) <= 1,
                           f"{case}: the reminder's client area is {want[0]}x{want[1]} ({r_width}x{r_height})")
                 r_placed = {}
-                wait_for(lambda: r_placed.update(controls("Reminder", (r_width, r_height)) or {})
-                         or ("push button", "OK") in r_placed, 10, "the reminder's controls")
+                wait_for(lambda: r_placed.update(controls(reminder_title, (r_width, r_height), False) or {})
+                         or ("push button", 0) in r_placed, 10, "the reminder's controls")
                 r_rows = x.capture(reminder)
                 check_texts(check, case + ", the reminder", r_rows, r_placed, REMINDER_TEXTS, False)
                 if points:
                     em = points * dpi / 72
-                    box = ink(r_rows, r_placed[("label", "Remember to Save")])
+                    box = ink(r_rows, r_placed[("label", 0)])
                     check(box and box[3] - box[1] + 1 >= 0.6 * em,
                           f"{case}: the reminder's message is drawn at the desktop's size "
                           f"(ink {box and box[3] - box[1] + 1} px high, {em:.0f} px to the em)")
                 if rtl and "reminder" in seen:
-                    check(r_placed.get(("push button", "OK")) == seen["reminder"],
+                    check(r_placed.get(("push button", 0)) == seen["reminder"],
                           f"{case}: the reminder's OK stays where it is, centred as before "
-                          f"({r_placed.get(('push button', 'OK'))})")
+                          f"({r_placed.get(('push button', 0))})")
                 if case == "no desktop font":
-                    seen["reminder"] = r_placed.get(("push button", "OK"))
+                    seen["reminder"] = r_placed.get(("push button", 0))
                 if shots:
                     x.screenshot(os.path.join(shots, case.replace(" ", "-").replace("%", "pc").replace(",", "")
                                               + "-reminder.png"))
