@@ -5,6 +5,7 @@
 #include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "platform/desktop.h"
+#include "translations/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,42 +22,71 @@ namespace CommandLine {
 
 namespace {
 
+QString translated(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("CommandLine", text, comment);
+}
+
 struct QtOption {
     const char* name;
-    const char* value;   // nullptr for a switch
+    struct {
+        const char* source;
+        const char* comment;
+    } value;   // none for a switch
     const char* description;
 };
 
 // Options that QApplication itself takes; accepted here so that they reach it.
+// A value's name is a placeholder, as FILE is.
 constexpr QtOption qtOptions[] = {
-    {"platform", "name[:options]", "The platform plugin to use: xcb, wayland, offscreen, ..."},
-    {"platformpluginpath", "path", "Where to look for platform plugins."},
-    {"platformtheme", "theme", "The platform theme to use."},
-    {"plugin", "plugin", "Loads an additional plugin."},
-    {"qwindowgeometry", "geometry", "The main window's geometry, as WIDTHxHEIGHT+X+Y."},
-    {"qwindowicon", "icon", "The windows' icon."},
-    {"qwindowtitle", "title", "The main window's title."},
-    {"session", "session", "Restores the given desktop session."},
-    {"style", "style", "The widget style: Fusion, Windows, ..."},
-    {"stylesheet", "file", "A style sheet for every window."},
-    {"display", "display", "The X display to use (X11)."},
-    {"geometry", "geometry", "The same as -qwindowgeometry (X11)."},
-    {"name", "name", "The application name for the window manager (X11)."},
-    {"title", "title", "The same as -qwindowtitle (X11)."},
-    {"visual", "visual", "Forces a TrueColor visual (X11)."},
-    {"reverse", nullptr, "Lays the windows out from right to left."},
-    {"widgetcount", nullptr, "Prints how many widgets were left at exit."},
-    {"nograb", nullptr, "Never grabs the mouse or the keyboard."},
-    {"dograb", nullptr, "Grabs the mouse and the keyboard even under a debugger."},
-    {"sync", nullptr, "Talks to the X server synchronously (X11)."},
+    {"platform", QT_TRANSLATE_NOOP3("CommandLine", "name[:options]", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The platform plugin to use: xcb, wayland, offscreen, ...")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP3("CommandLine", "path", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "Where to look for platform plugins.")},
+    {"platformtheme", QT_TRANSLATE_NOOP3("CommandLine", "theme", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The platform theme to use.")},
+    {"plugin", QT_TRANSLATE_NOOP3("CommandLine", "plugin", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "Loads an additional plugin.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP3("CommandLine", "geometry", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The main window's geometry, as WIDTHxHEIGHT+X+Y.")},
+    {"qwindowicon", QT_TRANSLATE_NOOP3("CommandLine", "icon", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The windows' icon.")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP3("CommandLine", "title", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The main window's title.")},
+    {"session", QT_TRANSLATE_NOOP3("CommandLine", "session", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "Restores the given desktop session.")},
+    {"style", QT_TRANSLATE_NOOP3("CommandLine", "style", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The widget style: Fusion, Windows, ...")},
+    {"stylesheet", QT_TRANSLATE_NOOP3("CommandLine", "file", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "A style sheet for every window.")},
+    {"display", QT_TRANSLATE_NOOP3("CommandLine", "display", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The X display to use (X11).")},
+    {"geometry", QT_TRANSLATE_NOOP3("CommandLine", "geometry", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowgeometry (X11).")},
+    {"name", QT_TRANSLATE_NOOP3("CommandLine", "name", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The application name for the window manager (X11).")},
+    {"title", QT_TRANSLATE_NOOP3("CommandLine", "title", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "The same as -qwindowtitle (X11).")},
+    {"visual", QT_TRANSLATE_NOOP3("CommandLine", "visual", "placeholder"),
+     QT_TRANSLATE_NOOP("CommandLine", "Forces a TrueColor visual (X11).")},
+    {"reverse", {},
+     QT_TRANSLATE_NOOP("CommandLine", "Lays the windows out from right to left.")},
+    {"widgetcount", {},
+     QT_TRANSLATE_NOOP("CommandLine", "Prints how many widgets were left at exit.")},
+    {"nograb", {},
+     QT_TRANSLATE_NOOP("CommandLine", "Never grabs the mouse or the keyboard.")},
+    {"dograb", {},
+     QT_TRANSLATE_NOOP("CommandLine", "Grabs the mouse and the keyboard even under a debugger.")},
+    {"sync", {},
+     QT_TRANSLATE_NOOP("CommandLine", "Talks to the X server synchronously (X11).")},
 };
 
 // Listed by --help-all only.
 void addQtOptions(QCommandLineParser& parser, bool listed)
 {
     for (const QtOption& qt : qtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description),
-                                  qt.value ? QString::fromLatin1(qt.value) : QString());
+        QCommandLineOption option(QString::fromLatin1(qt.name), translated(qt.description),
+                                  qt.value.source ? translated(qt.value.source, qt.value.comment) : QString());
         if (!listed)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -117,21 +147,28 @@ std::variant<Options, Told> read(int argc, char** argv)
     int count = argc;
     QCoreApplication core(count, args.data());
     describeApplication();
+    translations::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A running-time meter with a recurring, always-on-top reminder."));
+        QCoreApplication::translate("CommandLine", "A running-time meter with a recurring, always-on-top reminder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     const QString defaultFile = QDir::toNativeSeparators(keeping::ReadingStore::defaultPath());
+    //: The name --help gives the file after --keep-reading, in capitals as a
+    //: placeholder.
+    const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"),
-        QStringLiteral("Keep the reading between runs: start from the reading kept in FILE and "
-                       "save it there at Pause, Reset, Exit and every minute of counting. "
-                       "A leading ~/ in FILE stands for your home folder. "
-                       "FILE may be left out; it is then %1.").arg(defaultFile),
-        QStringLiteral("FILE"));
+        //: FILE is the name given the file above; %1 is the default file.
+        QCoreApplication::translate("CommandLine",
+                                    "Keep the reading between runs: start from the reading kept in FILE and "
+                                    "save it there at Pause, Reset, Exit and every minute of counting. "
+                                    "A leading ~/ in FILE stands for your home folder. "
+                                    "FILE may be left out; it is then %1.")
+            .arg(defaultFile),
+        fileName);
     parser.addOption(keepReading);
     const QStringList given = QCoreApplication::arguments();
     const bool helpAll = given.contains(QLatin1String("--help-all")) || given.contains(QLatin1String("-help-all"));
@@ -151,27 +188,34 @@ std::variant<Options, Told> read(int argc, char** argv)
             arguments[i] += QLatin1Char('=');
     }
     const QString name = QCoreApplication::applicationName();
+    const auto error = [&name](const QString& text) { return Told{name + QStringLiteral(": ") + text + QLatin1Char('\n'), true}; };
     if (!parser.parse(arguments))
-        return Told{QStringLiteral("%1: %2 See --help.\n").arg(name, parser.errorText()), true};
+        //: %1 is what is wrong, as Qt words it ("Unknown option 'x'.").
+        return error(QCoreApplication::translate("CommandLine", "%1 See --help.").arg(parser.errorText()));
     if (parser.isSet(QStringLiteral("help")) || helpAll) {
         // The file after --keep-reading may be left out.
-        const QString help = parser.helpText().replace(QLatin1String("--keep-reading <FILE>"),
-                                                       QLatin1String("--keep-reading[=FILE]"));
+        const QString help = parser.helpText().replace(QStringLiteral("--keep-reading <%1>").arg(fileName),
+                                                       QStringLiteral("--keep-reading[=%1]").arg(fileName));
         return Told{help, false};
     }
     if (parser.isSet(QStringLiteral("version")))
         return Told{QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()), false};
 
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return Told{QStringLiteral("%1: Unexpected argument '%2'. See --help.\n").arg(name, extra.first()), true};
+        return error(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'. See --help.").arg(extra.first()));
     if (!keepsAFileNamedInUtf8(argc, argv))
-        return Told{QStringLiteral("%1: The name of the file after --keep-reading is not valid UTF-8, so "
-                                   "it cannot be used exactly as given. Rename the file or choose "
-                                   "another.\n").arg(name), true};
+        return error(QCoreApplication::translate("CommandLine",
+                                                 "The name of the file after --keep-reading is not valid UTF-8, so "
+                                                 "it cannot be used exactly as given. Rename the file or choose "
+                                                 "another."));
     // Which of two files to keep would be a guess.
-    if (const QStringList files = parser.values(keepReading); files.size() > 1)
-        return Told{QStringLiteral("%1: --keep-reading is given %2 times; give it once, with the one file "
-                                   "to keep the reading in.\n").arg(name).arg(files.size()), true};
+    if (const QStringList files = parser.values(keepReading); files.size() > 1) {
+        const int times = static_cast<int>(files.size());
+        return error(QCoreApplication::translate("CommandLine",
+                                                 "--keep-reading is given %n times; give it once, with the one file "
+                                                 "to keep the reading in.",
+                                                 nullptr, times));
+    }
     Options options;
     if (parser.isSet(keepReading)) {
         QString file = parser.value(keepReading);
@@ -181,26 +225,30 @@ std::variant<Options, Told> read(int argc, char** argv)
             || (QDir::separator() != QLatin1Char('/') && file.startsWith(QLatin1String("~\\")))) {
             const QString home = keeping::homeFolder();
             if (home.isEmpty())
-                return Told{QStringLiteral("%1: The file after --keep-reading begins with ~, which stands for your "
-                                           "home folder, but no home folder is known (HOME is not set, and the "
-                                           "user database names none). Give the file with a full path.\n").arg(name),
-                            true};
+                return error(QCoreApplication::translate("CommandLine",
+                                                         "The file after --keep-reading begins with ~, which stands "
+                                                         "for your home folder, but no home folder is known (HOME is "
+                                                         "not set, and the user database names none). Give the file "
+                                                         "with a full path."));
             file = home + file.mid(1);
         }
         const QString defaultPath = keeping::ReadingStore::defaultPath();
         if (file.isEmpty() && defaultPath.isEmpty())
-            return Told{QStringLiteral("%1: No home folder is known to keep the reading in (HOME is not set, and the "
-                                       "user database names none). Give the file: --keep-reading=FILE.\n").arg(name),
-                        true};
+            //: FILE is the name given the file in --help.
+            return error(QCoreApplication::translate("CommandLine",
+                                                     "No home folder is known to keep the reading in (HOME is not "
+                                                     "set, and the user database names none). Give the file: "
+                                                     "--keep-reading=FILE."));
         options.keepReading = file.isEmpty() ? defaultPath : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
         if (options.keepReading->contains(QChar::ReplacementCharacter))
-            return Told{QStringLiteral("%1: The folder of the file after --keep-reading, \"%2\", has a name "
-                                       "that is not valid UTF-8, so it cannot be used exactly as given. Give "
-                                       "the file with a full path in UTF-8, or start from another folder.\n")
-                            .arg(name, QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())),
-                        true};
+            //: %1 is the folder.
+            return error(QCoreApplication::translate("CommandLine",
+                                                     "The folder of the file after --keep-reading, \"%1\", has a name "
+                                                     "that is not valid UTF-8, so it cannot be used exactly as given. Give "
+                                                     "the file with a full path in UTF-8, or start from another folder.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())));
     }
     return options;
 }

@@ -2,6 +2,7 @@
 #include "app/Module1.h"
 #include "app/command_line.h"
 #include "platform/desktop.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     platform::prepareApplication(argc, argv);
     QApplication app(argc, argv);
     CommandLine::describeApplication();
+    translations::install();
     if (!Module1::Main(std::get<CommandLine::Options>(options)))
         return 1;
     return QApplication::exec();

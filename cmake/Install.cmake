@@ -83,4 +83,6 @@ set(CPACK_STRIP_FILES ON)
 # The xcb platform plugin and the fonts the windows are laid out for are
 # loaded at run time, out of sight of dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The boxes' buttons and menus in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -107,6 +107,10 @@ QString unfitPlace(const QString& path);
 // A path as the user's system writes it.
 QString shown(const QString& path);
 
+// A count for a translated text's plural forms that falls in the same form
+// as `n` in every language, for counts beyond what an int holds too.
+int pluralCount(qint64 n);
+
 // Why a file of `size` bytes is not read.
 QString tooLarge(qint64 size);
 

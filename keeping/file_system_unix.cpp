@@ -4,6 +4,7 @@
 #include "meter/profile.h"
 
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,16 +34,17 @@ QString systemError(int code)
 QString kind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        //: What a name leads to instead of a file, completing "it is %1, not a file."
+        return QCoreApplication::translate("keeping", "a folder");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("keeping", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("keeping", "a block device");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
+        return QCoreApplication::translate("keeping", "a named pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("keeping", "a socket");
+    return QCoreApplication::translate("keeping", "not a regular file");
 }
 
 } // namespace
@@ -56,7 +58,9 @@ Existing readExisting(const QString& path)
         if (errno == ENOENT)
             return result;   // absent, or a link to nothing yet
         result.exists = true;
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
         return result;
     }
     result.exists = true;
@@ -71,7 +75,9 @@ Existing readExisting(const QString& path)
     // Non-blocking, in case it was swapped for a pipe since the look above.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
         return result;
     }
     struct stat opened {};
@@ -87,7 +93,9 @@ Existing readExisting(const QString& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.refused = QStringLiteral("it cannot be read (%1).").arg(systemError(errno));
+            //: Completes "The reading kept in ... cannot be used: ". %1 is the
+            //: system's reason.
+            result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(systemError(errno));
             ::close(fd);
             return result;
         }
@@ -165,9 +173,14 @@ QString nameTooLong(const QString& path)
         limit = NAME_MAX;
     if (name.size() + added <= limit)
         return {};
-    return QStringLiteral("its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first "
-                          "writes the new file under the name with %3 more, and the lock file beside it has %4 more.")
-        .arg(name.size())
+    const int length = static_cast<int>(name.size());
+    //: %1 is the name's length, %2 the longest name the folder takes, %3 and
+    //: %4 how much longer the save's names are.
+    return QCoreApplication::translate("keeping",
+                                       "its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file "
+                                       "under the name with %3 more, and the lock file beside it has %4 more.",
+                                       nullptr, length)
+        .arg(length)
         .arg(limit)
         .arg(added)
         .arg(5);
@@ -247,7 +260,7 @@ Outcome refusal(const QString& why)
 
 Outcome lockingRefused(int why)
 {
-    Outcome o = refusal(QStringLiteral("it cannot be locked (%1).").arg(systemError(why)));
+    Outcome o = refusal(QCoreApplication::translate("keeping", "it cannot be locked (%1).").arg(systemError(why)));
     o.noLocking = why == ENOLCK;
     return o;
 }
@@ -268,7 +281,9 @@ Outcome makeLockFile(const QByteArray& name, bool unnamedFirst = true)
     const auto unwritable = [](int why) {
         Outcome o;
         o.kind = Outcome::Unwritable;
-        o.refused = QStringLiteral("it cannot be made (%1).").arg(systemError(why));
+        //: Of the lock file; completes "The lock file ... cannot be used: ". %1 is
+        //: the system's reason.
+        o.refused = QCoreApplication::translate("keeping", "it cannot be made (%1).").arg(systemError(why));
         return o;
     };
     int fd = -1;
@@ -369,22 +384,22 @@ Outcome lockFile(const QByteArray& name)
             struct stat there {};
             if (::lstat(name.constData(), &there) != 0) {
                 if (errno != ENOENT)
-                    return refusal(QStringLiteral("it cannot be opened (%1).").arg(systemError(why)));
+                    return refusal(QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(systemError(why)));
                 Outcome made = makeLockFile(name);
                 if (made.kind == Outcome::Again)
                     continue;
                 return made;
             }
             if (S_ISLNK(there.st_mode))
-                return refusal(QStringLiteral("it is a symbolic link, not a lock file."));
+                return refusal(QCoreApplication::translate("keeping", "it is a symbolic link, not a lock file."));
             if (!S_ISREG(there.st_mode))
-                return refusal(QStringLiteral("it is %1, not a lock file.").arg(kind(there.st_mode)));
-            return refusal(QStringLiteral("it cannot be opened (%1).").arg(systemError(why)));
+                return refusal(QCoreApplication::translate("keeping", "it is %1, not a lock file.").arg(kind(there.st_mode)));
+            return refusal(QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(systemError(why)));
         }
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            return refusal(QStringLiteral("it is %1, not a lock file.").arg(kind(opened.st_mode)));
+            return refusal(QCoreApplication::translate("keeping", "it is %1, not a lock file.").arg(kind(opened.st_mode)));
         }
         const auto foreign = [&](const QString& why) {
             ::close(fd);
@@ -393,7 +408,7 @@ Outcome lockFile(const QByteArray& name)
             return o;
         };
         if (opened.st_uid != ::geteuid())
-            return foreign(QStringLiteral("it belongs to another user."));
+            return foreign(QCoreApplication::translate("keeping", "it belongs to another user."));
         QByteArray bytes(1025, Qt::Uninitialized);
         const ssize_t got = ::pread(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0);
         bytes.truncate(got > 0 ? got : 0);
@@ -409,7 +424,7 @@ Outcome lockFile(const QByteArray& name)
                 if (attempt + 1 < 40)
                     continue;
                 if (!note)
-                    return foreign(QStringLiteral("it is not a lock file of this program, and something holds a lock on it."));
+                    return foreign(QCoreApplication::translate("keeping", "it is not a lock file of this program, and something holds a lock on it."));
             }
             Outcome o;
             o.kind = Outcome::Busy;
@@ -422,8 +437,8 @@ Outcome lockFile(const QByteArray& name)
             continue;
         }
         if (!note)
-            return foreign(bytes.isEmpty() ? QStringLiteral("it is empty, and a lock file of this program never is.")
-                                           : QStringLiteral("it does not begin as the lock files of this program do."));
+            return foreign(bytes.isEmpty() ? QCoreApplication::translate("keeping", "it is empty, and a lock file of this program never is.")
+                                           : QCoreApplication::translate("keeping", "it does not begin as the lock files of this program do."));
         // Left by a meter that ended without letting go (killed, crashed).
         if (writable) {
             // A new one in its place, with this meter's note before it is
@@ -442,7 +457,7 @@ Outcome lockFile(const QByteArray& name)
         o.file = LockedFile(name, fd);
         return o;
     }
-    return refusal(QStringLiteral("it was replaced again and again while it was being locked."));
+    return refusal(QCoreApplication::translate("keeping", "it was replaced again and again while it was being locked."));
 }
 
 // A folder of this user's alone, where no other user can make or hold

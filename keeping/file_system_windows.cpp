@@ -3,6 +3,7 @@
 
 #include "meter/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,11 @@ Existing readExisting(const QString& path)
         return result;
     result.exists = true;
     if (info.isDir()) {
-        result.refused = notAFile(path, QStringLiteral("a folder"));
+        result.refused = notAFile(path, QCoreApplication::translate("keeping", "a folder"));
         return result;
     }
     if (!info.isFile()) {
-        result.refused = notAFile(path, QStringLiteral("not a regular file"));
+        result.refused = notAFile(path, QCoreApplication::translate("keeping", "not a regular file"));
         return result;
     }
     if (static_cast<std::size_t>(info.size()) > meter::profile::maxFileSize) {
@@ -32,7 +33,9 @@ Existing readExisting(const QString& path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.refused = QStringLiteral("it cannot be read (%1).").arg(file.errorString());
+        //: Completes "The reading kept in ... cannot be used: ". %1 is the
+        //: system's reason.
+        result.refused = QCoreApplication::translate("keeping", "it cannot be read (%1).").arg(file.errorString());
         return result;
     }
     result.bytes = file.read(static_cast<qint64>(meter::profile::maxFileSize) + 1);
@@ -72,14 +75,15 @@ QString unfitPlace(const QString& path)
         return list;
     }();
     if (devices.contains(base))
-        return QStringLiteral("Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
+        //: %1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).
+        return QCoreApplication::translate("keeping", "Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
     // \\server\share\...: a share that cannot be reached would fail only at
     // the first save.
     const QString generic = QDir::fromNativeSeparators(path);
     if (generic.startsWith(QLatin1String("//"))) {
         const QString share = generic.section(QLatin1Char('/'), 0, 3);
         if (!QFileInfo(share + QLatin1Char('/')).isDir())
-            return QStringLiteral("its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
+            return QCoreApplication::translate("keeping", "its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
     }
     return {};
 }
@@ -100,7 +104,8 @@ QString windowsError(DWORD code)
                                        | FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString message = n ? QString::fromWCharArray(text, static_cast<qsizetype>(n)).trimmed()
-                        : QStringLiteral("error %1").arg(code);
+                        //: A Windows error that has no text of its own; %1 is its code.
+                        : QCoreApplication::translate("keeping", "error %1").arg(code);
     LocalFree(text);
     return message;
 }
@@ -169,9 +174,14 @@ QString nameTooLong(const QString& path)
     const QString name = QFileInfo(path).fileName();
     if (name.size() + added <= limit)
         return {};
-    return QStringLiteral("its name is %1 characters long, and Windows takes names of at most %2: a save first "
-                          "writes the new file under the name with %3 more, and the lock file beside it has %4 more.")
-        .arg(name.size())
+    const int length = static_cast<int>(name.size());
+    //: %1 is the name's length, %2 the longest name Windows takes, %3 and %4
+    //: how much longer the save's names are.
+    return QCoreApplication::translate("keeping",
+                                       "its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file "
+                                       "under the name with %3 more, and the lock file beside it has %4 more.",
+                                       nullptr, length)
+        .arg(length)
         .arg(limit)
         .arg(added)
         .arg(5);
@@ -207,7 +217,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
             if (!made) {
                 result.unwritable = why == ERROR_PATH_NOT_FOUND || why == ERROR_WRITE_PROTECT
                     || why == ERROR_ACCESS_DENIED;
-                result.refused = QStringLiteral("it cannot be made (%1).").arg(windowsError(why));
+                result.refused = QCoreApplication::translate("keeping", "it cannot be made (%1).").arg(windowsError(why));
                 return result;
             }
         } else if (why == ERROR_WRITE_PROTECT || why == ERROR_ACCESS_DENIED) {
@@ -215,11 +225,11 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
             handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle == INVALID_HANDLE_VALUE) {
-                result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
+                result.refused = QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(windowsError(why));
                 return result;
             }
         } else if (handle == INVALID_HANDLE_VALUE) {
-            result.refused = QStringLiteral("it cannot be opened (%1).").arg(windowsError(why));
+            result.refused = QCoreApplication::translate("keeping", "it cannot be opened (%1).").arg(windowsError(why));
             return result;
         }
         const QByteArray bytes = made ? QByteArray() : readFrom(handle);
@@ -230,7 +240,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
             const DWORD lockWhy = GetLastError();
             CloseHandle(handle);
             if (lockWhy != ERROR_LOCK_VIOLATION && lockWhy != ERROR_IO_PENDING) {
-                result.refused = QStringLiteral("it cannot be locked (%1).").arg(windowsError(lockWhy));
+                result.refused = QCoreApplication::translate("keeping", "it cannot be locked (%1).").arg(windowsError(lockWhy));
                 return result;
             }
             // Still being written by the meter that made it.
@@ -238,7 +248,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
                 continue;
             if (!note) {
                 result.foreign = true;
-                result.refused = QStringLiteral("it is not a lock file of this program, and something holds a lock on it.");
+                result.refused = QCoreApplication::translate("keeping", "it is not a lock file of this program, and something holds a lock on it.");
                 return result;
             }
             result.busy = true;
@@ -249,8 +259,8 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
             UnlockFileEx(handle, 0, 1, 0, &at);
             CloseHandle(handle);
             result.foreign = true;
-            result.refused = bytes.isEmpty() ? QStringLiteral("it is empty, and a lock file of this program never is.")
-                                             : QStringLiteral("it does not begin as the lock files of this program do.");
+            result.refused = bytes.isEmpty() ? QCoreApplication::translate("keeping", "it is empty, and a lock file of this program never is.")
+                                             : QCoreApplication::translate("keeping", "it does not begin as the lock files of this program do.");
             return result;
         }
         // Made now, or left by a meter that ended without letting go.
@@ -258,7 +268,7 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
         result.held = std::make_unique<WindowsLock>(name, handle);
         return result;
     }
-    result.refused = QStringLiteral("it was replaced again and again while it was being locked.");
+    result.refused = QCoreApplication::translate("keeping", "it was replaced again and again while it was being locked.");
     return result;
 }
 

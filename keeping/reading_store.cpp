@@ -23,19 +23,22 @@ QString describe(const meter::profile::Problem& problem)
     const QString value = QString::fromStdString(problem.value);
     switch (problem.kind) {
     case meter::profile::Problem::Missing:
-        return QStringLiteral("the key \"%1\" is missing from the section [%2].")
+        //: Completes "The reading kept in ... cannot be used: ". %1 is a key of
+        //: the file, %2 its section.
+        return QCoreApplication::translate("keeping", "the key \"%1\" is missing from the section [%2].")
             .arg(key, QString::fromLatin1(meter::profile::section.data(),
                                           static_cast<qsizetype>(meter::profile::section.size())));
     case meter::profile::Problem::NotNumeric:
-        return QStringLiteral("the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
+        return QCoreApplication::translate("keeping", "the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
     case meter::profile::Problem::OutOfRange:
-        return QStringLiteral("the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
+        return QCoreApplication::translate("keeping", "the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
     case meter::profile::Problem::TooLarge:
-        return QStringLiteral("it is more than %1 bytes long.").arg(meter::profile::maxFileSize);
+        return QCoreApplication::translate("keeping", "it is more than %1 bytes long.").arg(meter::profile::maxFileSize);
     case meter::profile::Problem::Encoding:
-        return QStringLiteral("it is written in %1, and a kept reading is UTF-8 or ANSI text.").arg(value);
+        //: %1 names an encoding ("UTF-16", ...).
+        return QCoreApplication::translate("keeping", "it is written in %1, and a kept reading is UTF-8 or ANSI text.").arg(value);
     case meter::profile::Problem::Binary:
-        return QStringLiteral("it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 "
+        return QCoreApplication::translate("keeping", "it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 "
                               "without a byte-order mark).");
     }
     return {};
@@ -50,11 +53,11 @@ QString badName(const QString& path)
     // Written into, another meter's lock file would be copied aside and
     // then deleted by that meter.
     if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
-        return QStringLiteral("its name ends in \"%1\", as the lock files of this program do, so it may be "
+        return QCoreApplication::translate("keeping", "its name ends in \"%1\", as the lock files of this program do, so it may be "
                               "another meter's lock.").arg(lockSuffix);
     if (!path.contains(QChar::ReplacementCharacter))
         return {};
-    return QStringLiteral("its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
+    return QCoreApplication::translate("keeping", "its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
                           "may not be the file meant.");
 }
 
@@ -97,7 +100,7 @@ QString ReadingStore::nameProblem() const
     // file named with U+FFFD beside the one read.
     const QString real = target();
     if (real.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("it leads to \"%1\", whose name holds U+FFFD, the stand-in for bytes that are not "
+        return QCoreApplication::translate("keeping", "it leads to \"%1\", whose name holds U+FFFD, the stand-in for bytes that are not "
                               "UTF-8, so it may not be the file meant.").arg(shown(real));
     return badName(real);
 }
@@ -122,32 +125,45 @@ QString ReadingStore::lock()
     const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
                                                                         : QCoreApplication::applicationName();
     if (attempt.busy)
-        return QStringLiteral("Another %1%2 is already running and keeping its reading in \"%3\" "
+        //: %1 is the program's name, %2 " (process 1234)" or nothing, %3 the kept
+        //: file, %4 its lock file.
+        return QCoreApplication::translate("keeping", "Another %1%2 is already running and keeping its reading in \"%3\" "
                               "(its lock file is \"%4\").\n\n"
                               "Only one meter at a time may keep a file, so that no counting is lost: "
                               "this one does not start. End the other one first, or keep this "
                               "reading in another file.")
             .arg(name,
-                 attempt.holder > 0 ? QStringLiteral(" (process %1)").arg(attempt.holder) : QString(),
+                 //: %1 is a process ID.
+                 attempt.holder > 0 ? QCoreApplication::translate("keeping", " (process %1)").arg(attempt.holder) : QString(),
                  shown(filePath), shown(lockPath));
     // Nothing can be saved there either: the meter starts, and tells at the
     // first save, which tries the lock again.
     if (attempt.unwritable) {
-        lockMissing = QStringLiteral("its lock file \"%1\" %2").arg(shown(lockPath), attempt.refused.mid(3).chopped(1));
+        // "it cannot be made (...)." reads on after "its lock file": the
+        // subject goes, in English; a translation's stays whole.
+        const QString why = attempt.refused.chopped(1);
+        //: Completes "The reading cannot be saved to ... (%2)." %1 is the lock
+        //: file, %2 why none can be made, as "it cannot be made (reason)".
+        lockMissing = QCoreApplication::translate("keeping", "its lock file \"%1\" %2")
+                          .arg(shown(lockPath), why.startsWith(QLatin1String("it ")) ? why.mid(3) : why);
         return {};
     }
     if (attempt.foreign)
-        return QStringLiteral("\"%1\" is where the lock file that keeps a second meter off \"%2\" goes, but it is "
+        //: %1 is the lock file, %2 the kept file, %3 why it is not one of this
+        //: program's (a sentence).
+        return QCoreApplication::translate("keeping", "\"%1\" is where the lock file that keeps a second meter off \"%2\" goes, but it is "
                               "not one of this program's lock files: %3 It is left as it is.\n\nThis meter does "
                               "not start. Keep the reading in a file of another name.")
             .arg(shown(lockPath), shown(filePath), attempt.refused);
     if (attempt.noLocking)
-        return QStringLiteral("The folder of \"%1\" is on a file system that cannot lock files (%2), as a network "
+        //: %1 is the kept file, %2 the system's reason.
+        return QCoreApplication::translate("keeping", "The folder of \"%1\" is on a file system that cannot lock files (%2), as a network "
                               "folder without its lock service cannot, so this meter could not keep a second one "
                               "off the file.\n\nThis meter does not start. Keep the reading in a folder on this "
                               "computer's own disk, or have file locking turned on where the folder is.")
             .arg(shown(filePath), attempt.refused.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0));
-    return QStringLiteral("The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
+    //: %1 is the lock file, %2 the kept file, %3 why (starting in lower case).
+    return QCoreApplication::translate("keeping", "The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
                           "%3\n\nThis meter does not start. Remove what is in its place, or keep the "
                           "reading in another file.")
         .arg(shown(lockPath), shown(filePath), attempt.refused);
@@ -178,10 +194,12 @@ QString ReadingStore::defaultPath()
 std::variant<meter::Reading, QString> ReadingStore::load()
 {
     const auto problem = [this](const QString& what, const QString& then) {
-        return QStringLiteral("The reading kept in \"%1\" cannot be used: %2\n\n%3")
+        //: %1 is the kept file, %2 what is wrong with it (starting in lower case),
+        //: %3 what happens now.
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: %2\n\n%3")
             .arg(shown(filePath), what, then);
     };
-    const QString notKept = QStringLiteral(
+    const QString notKept = QCoreApplication::translate("keeping", 
         "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
 
     if (const QString bad = nameProblem(); !bad.isEmpty()) {
@@ -205,15 +223,15 @@ std::variant<meter::Reading, QString> ReadingStore::load()
         return problem(describe(*bad), notKept);
     }
     if (text.isEmpty())
-        return problem(describe(*bad), QStringLiteral("The meter starts at zero."));
+        return problem(describe(*bad), QCoreApplication::translate("keeping", "The meter starts at zero."));
     const Copy copy = keepAside(text);
     if (!copy.failure.isEmpty()) {
         mayWrite = false;
         return problem(describe(*bad),
-                       QStringLiteral("What it holds could not be copied aside (%1). %2").arg(copy.failure, notKept));
+                       QCoreApplication::translate("keeping", "What it holds could not be copied aside (%1). %2").arg(copy.failure, notKept));
     }
     return problem(describe(*bad),
-                   QStringLiteral("What it held has been copied to \"%1\". The meter starts at zero "
+                   QCoreApplication::translate("keeping", "What it held has been copied to \"%1\". The meter starts at zero "
                                   "and saves its reading into \"%2\" from now on.")
                        .arg(shown(copy.path), shown(filePath)));
 }
@@ -249,29 +267,32 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
         keptAside = bytes;
         return {name, {}};
     }
-    return {{}, QStringLiteral("too many copies beside it already")};
+    //: Completes "What it holds could not be copied aside (%1)."
+    const QString tooMany = QCoreApplication::translate("keeping", "too many copies beside it already");
+    return {{}, tooMany};
 }
 
 QString ReadingStore::save(const meter::Reading& reading)
 {
     const auto failure = [this](const QString& why) {
-        return QStringLiteral("The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
+        //: %1 is the kept file, %2 why (starting in lower case).
+        return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
     };
     if (!mayWrite)
-        return failure(QStringLiteral("the file is left as it was found"));
+        return failure(QCoreApplication::translate("keeping", "the file is left as it was found"));
     if (const QString bad = nameProblem(); !bad.isEmpty())
         return failure(bad.chopped(1));
     // Never kept without the lock: where it could not be made at the start
     // (a read-only folder), it is tried again first.
     if (lockWanted && !lockHeld) {
         if (const QString held = lock(); !held.isEmpty())
-            return failure(QStringLiteral("another meter keeps it now"));
+            return failure(QCoreApplication::translate("keeping", "another meter keeps it now"));
         if (!lockHeld)
             return failure(lockMissing);
     }
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
-        return failure(QStringLiteral("its folder cannot be made"));
+        return failure(QCoreApplication::translate("keeping", "its folder cannot be made"));
 
     const keeping::Existing existing = keeping::readExisting(filePath);
     if (!existing.refused.isEmpty())
@@ -286,7 +307,7 @@ QString ReadingStore::save(const meter::Reading& reading)
     if (!existing.bytes.isEmpty() && bad) {
         const Copy copy = keepAside(existing.bytes);
         if (!copy.failure.isEmpty())
-            return failure(QStringLiteral("what it holds cannot be used and could not be copied aside: %1")
+            return failure(QCoreApplication::translate("keeping", "what it holds cannot be used and could not be copied aside: %1")
                                .arg(copy.failure));
     }
     QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
@@ -295,11 +316,17 @@ QString ReadingStore::save(const meter::Reading& reading)
     if (keeping::lineEndsCrLf && old.find('\n') == std::string_view::npos)
         bytes.replace("\n", "\r\n");
     // Never written: what the next load would refuse.
-    if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize)
-        return failure(QStringLiteral("with the reading written in, it would be %1 bytes long, more than the %2 "
-                                      "bytes a kept reading may be; make the rest of the file shorter")
+    if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize) {
+        const int count = keeping::pluralCount(bytes.size());
+        //: %1 is the size the file would have; %2 is 1048576.
+        return failure(QCoreApplication::translate("keeping",
+                                                   "with the reading written in, it would be %1 bytes long, more "
+                                                   "than the %2 bytes a kept reading may be; make the rest of the "
+                                                   "file shorter",
+                                                   nullptr, count)
                            .arg(bytes.size())
                            .arg(meter::profile::maxFileSize));
+    }
 
     // Another program that has the file open for a moment (an editor, a
     // virus scanner) keeps Windows from replacing it: that is tried again.
@@ -310,7 +337,7 @@ QString ReadingStore::save(const meter::Reading& reading)
             // not be written in fails the save, however writable the file.
             const QString folder = QFileInfo(target()).absolutePath();
             if (QFileInfo::exists(filePath) && !QFileInfo(folder).isWritable())
-                return failure(QStringLiteral("its folder \"%1\" may not be written in, and a save puts a new file "
+                return failure(QCoreApplication::translate("keeping", "its folder \"%1\" may not be written in, and a save puts a new file "
                                               "in place of the old one there: %2")
                                    .arg(shown(folder), file.errorString()));
             return failure(file.errorString());
@@ -332,7 +359,7 @@ QString ReadingStore::save(const meter::Reading& reading)
             // The rename itself is on the disk only once the folder is: a
             // power loss could otherwise bring the old file back.
             if (const QString why = keeping::syncFolder(QFileInfo(target()).absolutePath()); !why.isEmpty())
-                return failure(QStringLiteral("the new file is in place, but its folder could not be written out to "
+                return failure(QCoreApplication::translate("keeping", "the new file is in place, but its folder could not be written out to "
                                               "the disk: %1").arg(why));
             return {};
         }

@@ -11,6 +11,7 @@
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
+#include "main_window/typed_number.h"
 #include "reminder/frMessage.h"
 
 #include <QApplication>
@@ -59,17 +60,25 @@ void frmVelto::createControls()
     using namespace main_window;
     const QFont large = look::dialogFont(12, true);
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("Start"), layout::Command2, font());
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Reminder Interval (mins)"), layout::Label1);
+    //: The button that starts counting.
+    Command2 = makeButton(this, "Command2", tr("Start"), layout::Command2, font());
+    //: Above the box for the reminder's interval, a whole number of minutes.
+    Label1 = makeLabel(this, "Label1", tr("Reminder Interval (mins)"), layout::Label1);
     Text1 = makeTextBox(this, "Text1", QStringLiteral("5"), layout::Text1);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Reminder Message"), layout::Label2);
-    Command3 = makeButton(this, "Command3", QStringLiteral("Pause"), layout::Command3, font());
-    Text2 = makeTextBox(this, "Text2", QStringLiteral("Remember to Save"), layout::Text2);
-    Frame1 = makeReadingFrame(this, "Frame1", QStringLiteral("Hours : Minutes : Seconds . Tenths"),
-                              layout::Frame1, large);
+    //: Above the box for the text the reminder shows.
+    Label2 = makeLabel(this, "Label2", tr("Reminder Message"), layout::Label2);
+    //: The button that stops counting.
+    Command3 = makeButton(this, "Command3", tr("Pause"), layout::Command3, font());
+    //: The reminder's text until the user types another.
+    Text2 = makeTextBox(this, "Text2", tr("Remember to Save"), layout::Text2);
+    //: The title over the reading 000000:00:00.0.
+    Frame1 = makeReadingFrame(this, "Frame1", tr("Hours : Minutes : Seconds . Tenths"), layout::Frame1, large);
     LblTimer = makeReading(Frame1, "LblTimer", layout::LblTimer, look::dialogFont(24, true));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Reset "), layout::Command1, large);
-    Command4 = makeButton(this, "Command4", QStringLiteral("Exit"), layout::Command4, large);
+    //: The button that sets the reading back to zero, after a question. The
+    //: English label ends in a blank, which a translation needs not.
+    Command1 = makeButton(this, "Command1", tr("Reset "), layout::Command1, large);
+    //: The button that ends the program.
+    Command4 = makeButton(this, "Command4", tr("Exit"), layout::Command4, large);
 
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
@@ -192,13 +201,13 @@ void frmVelto::Form_Load()
 {
     LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
     Timer1->setInterval(timerPeriodMs);
-    numberFormat.decimalPoint = locale().decimalPoint().toStdString();
+    numberFormat = main_window::numberFormat(locale());
 }
 
 void frmVelto::Timer1_Timer()
 {
     const bool resetPending = state.Reset;
-    const auto result = state.tick(Text1->text().toStdString(), numberFormat);
+    const auto result = state.tick(main_window::typedNumber(Text1->text(), locale()), numberFormat);
     if (result.reminderDue) {
         frMessage::Show(Text2->text());
         beep();
@@ -214,8 +223,10 @@ void frmVelto::Timer1_Timer()
 
 void frmVelto::Command1_Click()
 {
-    dialogs::Message question(QStringLiteral("This action will reset the Timer. Do you wish to continue?"),
-                              QMessageBox::Warning, QStringLiteral("WARNING"));
+    //: Asked before Reset; the buttons are OK and Cancel. "WARNING" is its
+    //: title, in capitals.
+    dialogs::Message question(tr("This action will reset the Timer. Do you wish to continue?"),
+                              QMessageBox::Warning, tr("WARNING"));
     question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Ok;
     question.escapeButton = QMessageBox::Cancel;
@@ -234,7 +245,7 @@ void frmVelto::Text1_LostFocus()
         return;
     // Accepted only where the tick, which rounds the interval, will remind:
     // 59.5 is below 60 but rounds to 60, which no minute reaches.
-    const auto value = meter::toDouble(text.toStdString(), numberFormat);
+    const auto value = meter::toDouble(main_window::typedNumber(text, locale()), numberFormat);
     if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
         return;
     if (intervalMessagePending)
@@ -254,10 +265,11 @@ void frmVelto::showIntervalMessage()
         intervalMessagePending = false;
         return;
     }
-    dialogs::ask(dialogs::Message(QStringLiteral("Interval must be an integer between 1 and 59 mins.  "
-                                                 "Please Reenter a value."),
-                                  QMessageBox::NoIcon),
-                 this);
+    //: When the interval typed is not a whole number of minutes from %1 to
+    //: %2 (1 and 59, in the locale's digits).
+    const QString message = tr("Interval must be an integer between %1 and %2 mins.  Please Reenter a value.")
+                                .arg(locale().toString(1), locale().toString(59));
+    dialogs::ask(dialogs::Message(message, QMessageBox::NoIcon), this);
     Text1->clear();
     intervalMessagePending = false;
     Text1->setFocus(Qt::OtherFocusReason);

@@ -43,8 +43,9 @@ void SavePolicy::reportFailure(const QString& failure)
     if (failureReported)
         return;
     failureReported = true;
-    dialogs::tell(dialogs::Message(failure + QStringLiteral("\n\nThe meter keeps counting. This is reported only once.")),
-                  window);
+    //: After a failed save, which the box tells first.
+    const QString counting = tr("The meter keeps counting. This is reported only once.");
+    dialogs::tell(dialogs::Message(failure + QStringLiteral("\n\n") + counting), window);
 }
 
 void SavePolicy::saveAtExit()
@@ -58,10 +59,12 @@ void SavePolicy::saveAtExit()
         const QString failure = saver->saveNow(kept);
         if (failure.isEmpty())
             return;
-        dialogs::Message question(failure
-                                  + QStringLiteral("\n\nIf the program ends now, the reading %1 is not kept. "
-                                                   "Try again, or close without saving?")
-                                        .arg(QString::fromLatin1(meter::readingText(kept))));
+        //: After a failed save at Exit, which the box tells first; its buttons
+        //: are Retry and Close. %1 is the reading, as 000012:34:56.7.
+        const QString lost = tr("If the program ends now, the reading %1 is not kept. "
+                                "Try again, or close without saving?")
+                                 .arg(QString::fromLatin1(meter::readingText(kept)));
+        dialogs::Message question(failure + QStringLiteral("\n\n") + lost);
         question.buttons = QMessageBox::Retry | QMessageBox::Close;
         question.defaultButton = QMessageBox::Retry;
         question.escapeButton = QMessageBox::Close;

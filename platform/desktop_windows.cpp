@@ -2,6 +2,7 @@
 #include "platform/desktop.h"
 
 #include "identity.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,6 +107,7 @@ void inBox(const QString& text, bool isError)
     std::optional<QApplication> application;
     if (!QCoreApplication::instance()) {
         application.emplace(argc, argv);
+        translations::install();
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // No widgets without a QApplication: Windows' own box, then.
         MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),

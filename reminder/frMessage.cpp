@@ -81,12 +81,13 @@ private:
 frMessage::frMessage(const QString& message)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(new QLabel(this)),
-      Command1(new QPushButton(QStringLiteral("OK"), this))
+      //: The button that closes the reminder.
+      Command1(new QPushButton(tr("OK"), this))
 {
     reminder::installAccessibility();
     setObjectName(QStringLiteral("frMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Reminder"));
+    setWindowTitle(tr("Reminder"));
     setWindowIcon(look::appIcon());
     setFont(look::dialogFont());
 
@@ -171,11 +172,11 @@ frMessage* frMessage::Show(const QString& message)
     static bool toldNotOnTop = false;
     if (created && !toldNotOnTop && !platform::topmostHonoured()) {
         toldNotOnTop = true;
-        dialogs::tell(dialogs::Message(QStringLiteral("This desktop does not let the Reminder window stay on "
-                                                      "top of other windows. To keep it on top, start the "
-                                                      "program in an X11 or XWayland session (for example "
-                                                      "with QT_QPA_PLATFORM=xcb)."),
-                                       QMessageBox::Information, QStringLiteral("Reminder")),
+        dialogs::tell(dialogs::Message(tr("This desktop does not let the Reminder window stay on "
+                                          "top of other windows. To keep it on top, start the "
+                                          "program in an X11 or XWayland session (for example "
+                                          "with QT_QPA_PLATFORM=xcb)."),
+                                       QMessageBox::Information, tr("Reminder")),
                       current);
     }
     return current;

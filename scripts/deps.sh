@@ -11,7 +11,10 @@
 #   windows-test  scripts/windows test: the same, and the tests under Wine
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# Qt Linguist's tools build the translations (Python makes the pseudo one);
+# Qt's own translations are loaded at run time.
+build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2 qt6-tools-dev qt6-l10n-tools
+       qt6-translations-l10n python3)
 # A private X server with a window manager, and the X tools that drive it.
 session=(xvfb openbox xdotool x11-utils)
 # The accessibility bus, through which the scripts read the windows' texts.
@@ -32,11 +35,12 @@ test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps orca qt
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
 icons=("${imagemagick[@]}")
-# The host's Qt tools (the cross Qt must match them), what unpacks Debian's Qt
-# source, mingw-w64 and NSIS; for the tests also GoogleTest's source, Wine,
-# and the bell listener's raw X.
-windows=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
-         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+# The host's Qt tools (the cross Qt must match them) and Qt Linguist's, Qt's
+# own translations to ship, what unpacks Debian's Qt source, mingw-w64 and
+# NSIS; for the tests also GoogleTest's source, Wine, and the bell listener's
+# raw X.
+windows=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+         python3 dpkg-dev xz-utils g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
 windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev diffoscope-minimal)
 
 case "${1:-}" in

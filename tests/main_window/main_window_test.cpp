@@ -666,7 +666,17 @@ private slots:
         for (const char* bad : {"0", "0.5", "0.6", "-5", "59.5", "59.99", "60", "75", "abc", "5x", "inf", "nan",
                                 "1e400", "-0", "99999999999"})
             QTest::newRow(bad) << QString::fromLatin1(bad) << true;
-        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0665") << true;
+        // Digits of every decimal script read as the number they show.
+        QTest::newRow("Arabic-Indic 5") << QStringLiteral("\u0665") << false;
+        QTest::newRow("Persian 15") << QStringLiteral("\u06F1\u06F5") << false;
+        QTest::newRow("Devanagari 10") << QStringLiteral("\u0967\u0966") << false;
+        QTest::newRow("full-width 59") << QStringLiteral("\uFF15\uFF19") << false;
+        QTest::newRow("mathematical bold 7") << QString::fromUcs4(U"\U0001D7D5") << false;
+        QTest::newRow("Arabic-Indic 0") << QStringLiteral("\u0660") << true;
+        QTest::newRow("Persian 60") << QStringLiteral("\u06F6\u06F0") << true;
+        QTest::newRow("Arabic-Indic 5 and a letter") << QStringLiteral("\u0665x") << true;
+        QTest::newRow("superscript two") << QStringLiteral("\u00B2") << true;
+        QTest::newRow("Roman numeral five") << QStringLiteral("\u2164") << true;
         QTest::newRow("control characters") << QString::fromUtf8("5\u0007") << true;
         QTest::newRow("very long") << QString(40000, QLatin1Char('9')) << true;
     }
@@ -707,7 +717,7 @@ private slots:
         QTest::newRow("0") << "0" << true;
         QTest::newRow("0.4") << "0.4" << true;
         QTest::newRow("40000") << "40000" << true;
-        QTest::newRow("non-ASCII digit five") << QString::fromUtf8("\u0665") << false;
+        QTest::newRow("superscript five") << QStringLiteral("\u2075") << false;
         QTest::newRow("control characters") << QString::fromUtf8("5\u0008\u001b") << false;
         QTest::newRow("50000 digits") << QString(50000, QLatin1Char('5')) << false;
         QTest::newRow("50000 letters") << QString(50000, QLatin1Char('x')) << false;
@@ -736,15 +746,65 @@ private slots:
                  counts ? QStringLiteral("000000:05:01.9") : QStringLiteral("000000:04:59.9"));
     }
 
+    // A Persian or an Arabic interval reminds at the minute it says.
+    void digitsOfOtherScriptsRemind_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QStringLiteral("5");
+        QTest::newRow("Arabic-Indic") << QStringLiteral("\u0665");
+        QTest::newRow("Persian") << QStringLiteral("\u06F5");
+        QTest::newRow("Bengali") << QStringLiteral("\u09EB");
+        QTest::newRow("full-width") << QStringLiteral("\uFF15");
+    }
+
+    void digitsOfOtherScriptsRemind()
+    {
+        QFETCH(QString, text);
+        int beeps = 0;
+        w->setBeep([&] { ++beeps; });
+        static_cast<meter::Reading&>(w->state) = {0, 4, 59, 9};
+        w->state.Auto_On = true;
+        w->Text1->setText(text);
+        tick(2);   // to minute 5, which the next tick reminds of
+        QCOMPARE(QString::fromStdString(meter::readingText(w->state)), QStringLiteral("000000:05:00.1"));
+        QCOMPARE(beeps, 1);
+        QVERIFY(frMessage::instance());
+    }
+
+    void decimalSeparatorFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rejected");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("German 2,5") << german << QStringLiteral("2,5") << false;
+        QTest::newRow("German 2.5") << german << QStringLiteral("2.5") << true;
+        // Qt's data gives Egypt the Arabic separator, glibc's a full stop:
+        // both are taken, and in either digits.
+        const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Egyptian 2.5") << egyptian << QStringLiteral("2.5") << false;
+        QTest::newRow("Egyptian 2\u066B5") << egyptian << QStringLiteral("2\u066B5") << false;
+        QTest::newRow("Egyptian \u0662.\u0665") << egyptian << QStringLiteral("\u0662.\u0665") << false;
+        QTest::newRow("Egyptian 2,5") << egyptian << QStringLiteral("2,5") << true;
+        QTest::newRow("Egyptian 59.5") << egyptian << QStringLiteral("59.5") << true;
+        const QLocale persian(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("Persian \u06F2\u066B\u06F5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << false;
+    }
+
     void decimalSeparatorFollowsTheLocale()
     {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, rejected);
         delete w;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QLocale::setDefault(locale);
         w = openMainWindow();
         QLocale::setDefault(QLocale::c());
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QVERIFY(!leaveIntervalBox(QStringLiteral("2,5")).shown);
-        QVERIFY(leaveIntervalBox(QStringLiteral("2.5")).shown);
+        const SeenBox box = leaveIntervalBox(text);
+        QCOMPARE(box.shown, rejected);
+        if (rejected)   // its numbers in the locale's digits
+            QVERIFY(box.text.contains(locale.toString(59)));
     }
 
     // A rejected interval drops the click that moved the focus away and

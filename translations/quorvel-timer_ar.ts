@@ -1,0 +1,587 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>الاسم[:الخيارات]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>ملحق المنصة المراد استخدامه: xcb أو wayland أو offscreen أو غيرها</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>أين يُبحث عن ملحقات المنصة.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>سمة المنصة المراد استخدامها.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>الملحق</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>يحمّل ملحقًا إضافيًا.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>الأبعاد</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>أبعاد النافذة الرئيسية وموضعها، بالشكل WIDTHxHEIGHT+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>الأيقونة</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>أيقونة النوافذ.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>عنوان النافذة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>الجلسة</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>يستعيد جلسة سطح المكتب المحددة.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>نمط عناصر الواجهة: Fusion أو Windows أو غيرهما</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>ورقة أنماط لكل النوافذ.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>الشاشة</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>شاشة X المراد استخدامها (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>مثل ‎-qwindowgeometry‏ (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>اسم التطبيق لمدير النوافذ (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>مثل ‎-qwindowtitle‏ (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>المرئي</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>يفرض مرئيًا من نوع TrueColor ‏(X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>يرتّب محتوى النوافذ من اليمين إلى اليسار.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>يعرض عند الخروج عدد عناصر الواجهة المتبقية.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>لا يستحوذ أبدًا على الفأرة أو لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>يستحوذ على الفأرة ولوحة المفاتيح حتى تحت مصحح الأخطاء.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>يتخاطب مع خادم X بشكل متزامن (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>عدّاد لزمن التشغيل مع تذكير متكرر يبقى فوق كل النوافذ.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>الاحتفاظ بالقراءة بين مرات التشغيل: البدء من القراءة المحفوظة في «ملف» وحفظها فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف»، وعندها يكون %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 راجع ‎--help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>وسيط غير متوقع «%1». راجع ‎--help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>اسم الملف بعد ‎--keep-reading ليس ترميز UTF-8 صالحًا، لذا لا يمكن استخدامه كما أُعطي تمامًا. غيّر اسم الملف أو اختر ملفًا آخر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>أُعطي ‎--keep-reading %n مرة؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+            <numerusform>أُعطي ‎--keep-reading مرة واحدة؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+            <numerusform>أُعطي ‎--keep-reading مرتين؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+            <numerusform>أُعطي ‎--keep-reading %n مرات؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+            <numerusform>أُعطي ‎--keep-reading %n مرة؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+            <numerusform>أُعطي ‎--keep-reading %n مرة؛ أعطه مرة واحدة فقط، مع الملف الوحيد الذي تُحفظ فيه القراءة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>يبدأ الملف بعد ‎--keep-reading بالرمز ~ الذي يشير إلى مجلد المنزل، لكن لا يُعرف مجلد منزل (المتغير HOME غير مضبوط، وقاعدة بيانات المستخدمين لا تذكر أيًا منها). أعطِ الملف بمسار كامل.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>لا يُعرف مجلد منزل تُحفظ فيه القراءة (المتغير HOME غير مضبوط، وقاعدة بيانات المستخدمين لا تذكر أيًا منها). أعطِ الملف: ‎--keep-reading=ملف</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>مجلد الملف بعد ‎--keep-reading، «%1»، له اسم ليس ترميز UTF-8 صالحًا، لذا لا يمكن استخدامه كما أُعطي تمامًا. أعطِ الملف بمسار كامل بترميز UTF-8، أو شغّل البرنامج من مجلد آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>تذكير</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>لا يسمح سطح المكتب هذا لنافذة التذكير بالبقاء فوق النوافذ الأخرى. لإبقائها في المقدمة، شغّل البرنامج في جلسة X11 أو XWayland (مثلًا مع QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>فاصل التذكير (دقائق)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>رسالة التذكير</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>تذكّر الحفظ</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>ساعات : دقائق : ثوانٍ . أعشار</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>تصفير</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>سيؤدي هذا الإجراء إلى تصفير المؤقت. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>يجب أن يكون الفاصل عددًا صحيحًا من الدقائق بين %1 و%2. يُرجى إدخال قيمة من جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+            <numerusform>حجمه %1 بايتات، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+            <numerusform>حجمه %1 بايتًا، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>إنه %1، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>يشير إلى «%1»، وهو %2، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>جهاز محارف</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>جهاز كتل</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>أنبوب مسمّى (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>شيء غير الملف العادي</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>تتعذر قراءته (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 بايتات، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 بايتًا، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>يتعذر قفله (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>يتعذر إنشاؤه (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>يتعذر فتحه (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>إنه رابط رمزي، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>إنه %1، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>إنه مملوك لمستخدم آخر.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>ليس ملف قفل لهذا البرنامج، وهناك ما يُبقيه مقفلًا.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>إنه فارغ، وملف القفل الخاص بهذا البرنامج لا يكون فارغًا أبدًا.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>لا يبدأ كما تبدأ ملفات القفل الخاصة بهذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>استُبدل مرارًا وتكرارًا أثناء قفله.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>يَعُدّ Windows الاسم «%1» هو الجهاز %2، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>يتعذر الوصول إلى مجلده الشبكي «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 أحرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 حرفًا، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>المفتاح «%1» غير موجود في القسم [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>المفتاح «%1» يحوي «%2»، وهو ليس عددًا.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>المفتاح «%1» يحوي «%2»، خارج المدى من 0 إلى %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>حجمه أكبر من %1 بايت.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>إنه مكتوب بترميز %1، والقراءة المحفوظة نص بترميز UTF-8 أو ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>يحوي بايتات NUL، لذا فهو ليس نصًا بترميز UTF-8 أو ANSI (قد يكون UTF-16 بلا علامة ترتيب البايتات).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>ينتهي اسمه بـ«%1» كما تنتهي ملفات القفل الخاصة بهذا البرنامج، لذا قد يكون قفل عدّاد آخر.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>يشير إلى «%1» الذي يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>هناك %1%2 آخر يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
+
+لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (العملية %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>ملف القفل الخاص به «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: %3 تُرك كما هو.
+
+لن يبدأ هذا العدّاد. احفظ القراءة في ملف باسم آخر.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>مجلد «%1» موجود على نظام ملفات لا يستطيع قفل الملفات (%2)، مثل مجلد شبكي بلا خدمة القفل الخاصة به، لذا لن يستطيع هذا العدّاد منع عدّاد ثانٍ من استخدام الملف.
+
+لن يبدأ هذا العدّاد. احفظ القراءة في مجلد على قرص هذا الحاسوب نفسه، أو اطلب تفعيل قفل الملفات حيث يوجد المجلد.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: %3
+
+لن يبدأ هذا العدّاد. أزِل ما يشغل مكانه، أو احفظ القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>يبدأ العدّاد من الصفر ويترك الملف كما هو: لن يُحفظ شيء في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>يبدأ العدّاد من الصفر.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>تعذر وضع نسخة من محتواه جانبًا (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>نُسخ محتواه إلى «%1». يبدأ العدّاد من الصفر ويحفظ قراءته في «%2» من الآن فصاعدًا.</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>توجد بجانبه نسخ كثيرة جدًا بالفعل</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>تُرك الملف كما وُجد</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>يحفظ عدّاد آخر قراءته فيه الآن</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>يتعذر إنشاء مجلده</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>محتواه غير صالح للاستخدام وتعذر وضع نسخة منه جانبًا: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايتات، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايتًا، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>لا يُسمح بالكتابة في مجلده «%1»، والحفظ يضع هناك ملفًا جديدًا مكان القديم: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>الملف الجديد في مكانه، لكن تعذرت كتابة مجلده إلى القرص: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>الخطأ %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>يواصل العدّاد العدّ. لن يظهر هذا التنبيه إلا مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>إذا انتهى البرنامج الآن فلن تُحفظ القراءة %1. هل تريد المحاولة من جديد، أم الإغلاق دون حفظ؟</translation>
+    </message>
+</context>
+</TS>

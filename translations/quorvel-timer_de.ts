@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>Name[:Optionen]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>Das zu verwendende Plattform-Plugin: xcb, wayland, offscreen, …</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Wo nach Plattform-Plugins gesucht wird.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Das zu verwendende Plattform-Thema.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Lädt ein zusätzliches Plugin.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>Die Geometrie des Hauptfensters, als BREITExHÖHE+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Das Symbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Der Titel des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Stellt die angegebene Desktop-Sitzung wieder her.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Der Stil der Bedienelemente: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Ein Stylesheet für alle Fenster.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>Die zu verwendende X-Anzeige (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Dasselbe wie -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>Der Anwendungsname für den Fenstermanager (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Dasselbe wie -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>Visual</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Erzwingt ein TrueColor-Visual (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>Gibt beim Beenden aus, wie viele Widgets übrig geblieben sind.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Nimmt Maus und Tastatur nie exklusiv in Beschlag.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Nimmt Maus und Tastatur auch unter einem Debugger exklusiv in Beschlag.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Spricht synchron mit dem X-Server (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Ein Betriebsstundenzähler mit einer wiederkehrenden Erinnerung, die stets im Vordergrund bleibt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Siehe --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Unerwartetes Argument „%1“. Siehe --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>Der Name der Datei nach --keep-reading ist kein gültiges UTF-8 und kann daher nicht genau so verwendet werden, wie er angegeben wurde. Benennen Sie die Datei um oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Der Ordner der Datei nach --keep-reading, „%1“, hat einen Namen, der kein gültiges UTF-8 ist, und kann daher nicht genau so verwendet werden, wie er angegeben wurde. Geben Sie die Datei mit vollständigem Pfad in UTF-8 an oder starten Sie aus einem anderen Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
+            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Den Zählerstand über das Programmende hinaus behalten: beim Start den in DATEI gespeicherten Stand übernehmen und ihn bei Pause, Zurücksetzen, Beenden und in jeder gezählten Minute dort speichern. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>Die Datei nach --keep-reading beginnt mit ~, das für Ihren Persönlichen Ordner steht, aber es ist kein Persönlicher Ordner bekannt (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei mit vollständigem Pfad an.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand behalten werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben. Damit es im Vordergrund bleibt, starten Sie das Programm in einer X11- oder XWayland-Sitzung (zum Beispiel mit QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Erinnerungsintervall (Min.)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Erinnerungstext</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Speichern nicht vergessen</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Stunden : Minuten : Sekunden . Zehntel</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Damit wird der Zähler auf null zurückgesetzt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>Das Intervall muss eine ganze Zahl zwischen %1 und %2 Minuten sein. Bitte geben Sie einen neuen Wert ein.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
+            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>es ist %1, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>sie verweist auf „%1“, und das ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>sie kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>sie kann nicht angelegt werden (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>es ist eine symbolische Verknüpfung, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>es ist %1, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>sie kann nicht geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>sie kann nicht gesperrt werden (%1).</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>sie wurde während des Sperrens immer wieder ersetzt.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows hält „%1“ für das Gerät %2, nicht für eine Datei.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>ihr Netzwerkordner „%1“ ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>der Schlüssel „%1“ fehlt im Abschnitt [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>der Schlüssel „%1“ enthält „%2“, und das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>der Schlüssel „%1“ enthält „%2“, außerhalb von 0 bis %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>sie ist länger als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>sie ist in %1 geschrieben, ein behaltener Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>sie enthält NUL-Bytes und ist daher kein UTF-8- oder ANSI-Text (vielleicht UTF-16 ohne Byte-Order-Mark).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>ihr Name endet auf „%1“ wie die Sperrdateien dieses Programms; sie könnte also die Sperre eines anderen Zählers sein.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>ihr Name enthält U+FFFD, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>sie verweist auf „%1“, dessen Name U+FFFD enthält, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ein anderer %1%2 läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
+
+Nur ein Zähler zugleich darf eine Datei behalten, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder behalten Sie diesen Zählerstand in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: %3
+
+Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder behalten Sie den Zählerstand in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts behalten.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>Der Zähler beginnt bei null.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>Ihr Inhalt konnte nicht beiseitekopiert werden (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>Ihr Inhalt wurde nach „%1“ kopiert. Der Zähler beginnt bei null und speichert seinen Stand ab jetzt in „%2“.</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>es liegen schon zu viele Kopien daneben</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>die Datei bleibt, wie sie vorgefunden wurde</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>ihr Inhalt ist unbrauchbar und konnte nicht beiseitekopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>in ihren Ordner „%1“ darf nicht geschrieben werden, und beim Speichern tritt dort eine neue Datei an die Stelle der alten: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
+            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>sie gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>sie ist keine Sperrdatei dieses Programms, und etwas hält eine Sperre darauf.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>sie ist leer, und das ist eine Sperrdatei dieses Programms nie.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>sie beginnt nicht so wie die Sperrdateien dieses Programms.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>ihre Sperrdatei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: %3 Sie bleibt unverändert.
+
+Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einer Datei mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Ordner von „%1“ liegt auf einem Dateisystem, das keine Dateien sperren kann (%2), wie ein Netzwerkordner ohne seinen Sperrdienst; dieser Zähler könnte also einen zweiten nicht von der Datei fernhalten.
+
+Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf der eigenen Festplatte dieses Computers, oder lassen Sie dort, wo der Ordner liegt, das Sperren von Dateien einschalten.</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>ein anderer Zähler behält sie jetzt</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>Der Zähler zählt weiter. Dies wird nur einmal gemeldet.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Wenn das Programm jetzt endet, wird der Zählerstand %1 nicht behalten. Erneut versuchen oder ohne Speichern schließen?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>nombre[:opciones]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>El complemento de plataforma que se usará: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Dónde buscar los complementos de plataforma.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>El tema de plataforma que se usará.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>complemento</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Carga un complemento adicional.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>geometría</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>La geometría de la ventana principal, como ANCHOxALTO+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>icono</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>El icono de las ventanas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>El título de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Restaura la sesión de escritorio indicada.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>El estilo de los controles: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Una hoja de estilo para todas las ventanas.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>La pantalla X que se usará (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Lo mismo que -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>El nombre de la aplicación para el gestor de ventanas (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Lo mismo que -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Fuerza un visual TrueColor (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>Muestra al salir cuántos controles quedaban.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Nunca captura el ratón ni el teclado.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Captura el ratón y el teclado incluso bajo un depurador.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Se comunica con el servidor X de forma síncrona (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Un contador de tiempo de funcionamiento con un recordatorio periódico siempre visible encima.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conservar la lectura entre ejecuciones: empezar desde la lectura guardada en ARCHIVO y guardarla allí al pausar, al poner a cero, al salir y en cada minuto contado. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse; entonces es %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Consulte --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Argumento inesperado «%1». Consulte --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>El nombre del archivo que sigue a --keep-reading no es UTF-8 válido, así que no puede usarse tal como se ha dado. Cambie el nombre del archivo o elija otro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading se ha indicado %n vez; indíquelo una sola vez, con el archivo en el que conservar la lectura.</numerusform>
+            <numerusform>--keep-reading se ha indicado %n veces; indíquelo una sola vez, con el archivo en el que conservar la lectura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>El archivo que sigue a --keep-reading empieza por ~, que representa su carpeta personal, pero no se conoce ninguna carpeta personal (HOME no está definida y la base de datos de usuarios no indica ninguna). Indique el archivo con una ruta completa.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>No se conoce ninguna carpeta personal en la que conservar la lectura (HOME no está definida y la base de datos de usuarios no indica ninguna). Indique el archivo: --keep-reading=ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>La carpeta del archivo que sigue a --keep-reading, «%1», tiene un nombre que no es UTF-8 válido, así que no puede usarse tal como se ha dado. Indique el archivo con una ruta completa en UTF-8 o inicie el programa desde otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Este escritorio no permite que la ventana del recordatorio permanezca encima de las demás. Para mantenerla encima, inicie el programa en una sesión X11 o XWayland (por ejemplo, con QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Intervalo del recordatorio (min)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Mensaje del recordatorio</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Recuerde guardar</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Horas : Minutos : Segundos . Décimas</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Poner a cero</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Esta acción pondrá el contador a cero. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ADVERTENCIA</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>El intervalo debe ser un número entero de minutos entre %1 y %2. Vuelva a introducir un valor.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>ocupa %1 byte, y una lectura conservada nunca ocupa más de %2 bytes.</numerusform>
+            <numerusform>ocupa %1 bytes, y una lectura conservada nunca ocupa más de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>es %1, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>lleva a «%1», que es %2, no un archivo.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede leer (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>su nombre ocupa %1 byte, y su carpeta admite nombres de %2 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
+            <numerusform>su nombre ocupa %1 bytes, y su carpeta admite nombres de %2 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>no se puede bloquear (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede crear (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>no se puede abrir (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>es un enlace simbólico, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>es %1, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>no es un archivo de bloqueo de este programa, y algo lo mantiene bloqueado.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>está vacío, y un archivo de bloqueo de este programa nunca lo está.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>no empieza como los archivos de bloqueo de este programa.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>se sustituyó una y otra vez mientras se bloqueaba.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows toma «%1» por el dispositivo %2, no por un archivo.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>no se puede acceder a su carpeta de red «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>su nombre tiene %1 carácter, y Windows admite nombres de %2 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
+            <numerusform>su nombre tiene %1 caracteres, y Windows admite nombres de %2 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>falta la clave «%1» en la sección [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>la clave «%1» contiene «%2», que no es un número.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>la clave «%1» contiene «%2», fuera del intervalo de 0 a %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>está escrito en %1, y una lectura conservada es texto UTF-8 o ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>contiene bytes NUL, así que no es texto UTF-8 ni ANSI (quizá sea UTF-16 sin marca de orden de bytes).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>su nombre termina en «%1», como los archivos de bloqueo de este programa, así que puede ser el bloqueo de otro contador.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>su nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>lleva a «%1», cuyo nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ya hay otro %1%2 en marcha que conserva su lectura en «%3» (su archivo de bloqueo es «%4»).
+
+Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Cierre primero el otro o conserve esta lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (proceso %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>su archivo de bloqueo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: %3 Se deja tal como está.
+
+Este contador no se inicia. Conserve la lectura en un archivo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>La carpeta de «%1» está en un sistema de archivos que no puede bloquear archivos (%2), como una carpeta de red sin su servicio de bloqueo, así que este contador no podría impedir que otro usara el archivo.
+
+Este contador no se inicia. Conserve la lectura en una carpeta del disco de este equipo o haga activar el bloqueo de archivos donde está la carpeta.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: %3
+
+Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>El contador empieza de cero y deja el archivo como está: en esta ejecución no se conserva nada.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>El contador empieza de cero.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>No se ha podido apartar una copia de su contenido (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>Su contenido se ha copiado en «%1». El contador empieza de cero y a partir de ahora guarda su lectura en «%2».</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>ya hay demasiadas copias junto a él</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>el archivo se deja tal como se encontró</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>ahora lo conserva otro contador</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>su contenido no se puede usar y no se ha podido apartar una copia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>con la lectura escrita, ocuparía %1 byte, más que los %2 bytes que puede ocupar una lectura conservada; acorte el resto del archivo</numerusform>
+            <numerusform>con la lectura escrita, ocuparía %1 bytes, más que los %2 bytes que puede ocupar una lectura conservada; acorte el resto del archivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>no se permite escribir en su carpeta «%1», y al guardar se pone allí un archivo nuevo en lugar del antiguo: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>el archivo nuevo está en su sitio, pero su carpeta no se ha podido escribir en el disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>El contador sigue contando. Este aviso solo se muestra una vez.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Si el programa termina ahora, la lectura %1 no se conservará. ¿Volver a intentarlo o cerrar sin guardar?</translation>
+    </message>
+</context>
+</TS>

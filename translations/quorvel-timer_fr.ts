@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>nom[:options]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>Le module de plateforme à utiliser&#xa0;: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>chemin</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Où chercher les modules de plateforme.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>thème</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Le thème de plateforme à utiliser.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Charge un module supplémentaire.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>géométrie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>La géométrie de la fenêtre principale, sous la forme LARGEURxHAUTEUR+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>L’icône des fenêtres.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Le titre de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Restaure la session de bureau indiquée.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Le style des éléments d’interface&#xa0;: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Une feuille de style pour toutes les fenêtres.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>affichage</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>L’affichage X à utiliser (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Identique à -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>Le nom de l’application pour le gestionnaire de fenêtres (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Identique à -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>visuel</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Impose un visuel TrueColor (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>Indique à la sortie combien d’éléments d’interface subsistaient.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Ne capture jamais la souris ni le clavier.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Capture la souris et le clavier même sous un débogueur.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Communique avec le serveur X de façon synchrone (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Un compteur de temps de fonctionnement avec un rappel périodique toujours au premier plan.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conserver le relevé d’une exécution à l’autre&#xa0;: repartir du relevé conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant et à chaque minute comptée. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis&#x202f;; c’est alors %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Voir --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Argument inattendu « %1 ». Voir --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>Le nom du fichier qui suit --keep-reading n’est pas de l’UTF-8 valide&#x202f;; il ne peut donc pas être utilisé tel quel. Renommez le fichier ou choisissez-en un autre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading est indiqué %n fois&#x202f;; indiquez-le une seule fois, avec le fichier où conserver le relevé.</numerusform>
+            <numerusform>--keep-reading est indiqué %n fois&#x202f;; indiquez-le une seule fois, avec le fichier où conserver le relevé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>Le fichier qui suit --keep-reading commence par ~, qui désigne votre dossier personnel, mais aucun dossier personnel n’est connu (HOME n’est pas défini et la base des utilisateurs n’en indique aucun). Indiquez le fichier avec un chemin complet.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Aucun dossier personnel n’est connu pour y conserver le relevé (HOME n’est pas défini et la base des utilisateurs n’en indique aucun). Indiquez le fichier&#xa0;: --keep-reading=FICHIER.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Le dossier du fichier qui suit --keep-reading, «&#xa0;%1&#xa0;», a un nom qui n’est pas de l’UTF-8 valide&#x202f;; il ne peut donc pas être utilisé tel quel. Indiquez le fichier avec un chemin complet en UTF-8, ou lancez le programme depuis un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Ce bureau ne permet pas à la fenêtre de rappel de rester au-dessus des autres fenêtres. Pour qu’elle reste au premier plan, lancez le programme dans une session X11 ou XWayland (par exemple avec QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Intervalle de rappel (min)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Message de rappel</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Pensez à enregistrer</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Heures&#xa0;: Minutes&#xa0;: Secondes . Dixièmes</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Cette action va remettre le compteur à zéro. Voulez-vous continuer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>L’intervalle doit être un nombre entier de minutes compris entre %1 et %2. Veuillez saisir une nouvelle valeur.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>il fait %1 octet, et un relevé conservé ne dépasse jamais %2 octets.</numerusform>
+            <numerusform>il fait %1 octets, et un relevé conservé ne dépasse jamais %2 octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>c’est %1, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>il mène à «&#xa0;%1&#xa0;», qui est %2, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>autre chose qu’un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>il ne peut pas être lu (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>son nom fait %1 octet, et son dossier accepte des noms d’au plus %2 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
+            <numerusform>son nom fait %1 octets, et son dossier accepte des noms d’au plus %2 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>il ne peut pas être verrouillé (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>il ne peut pas être créé (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>il ne peut pas être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>c’est un lien symbolique, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>c’est %1, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>ce n’est pas un fichier de verrou de ce programme, et quelque chose le tient verrouillé.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>il est vide, ce que n’est jamais un fichier de verrou de ce programme.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>il ne commence pas comme les fichiers de verrou de ce programme.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>il a été remplacé encore et encore pendant son verrouillage.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows prend «&#xa0;%1&#xa0;» pour le périphérique %2, et non pour un fichier.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>son dossier réseau «&#xa0;%1&#xa0;» est inaccessible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>son nom fait %1 caractère, et Windows accepte des noms d’au plus %2 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
+            <numerusform>son nom fait %1 caractères, et Windows accepte des noms d’au plus %2 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>la clé «&#xa0;%1&#xa0;» manque dans la section [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>la clé «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», qui n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>la clé «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», hors de l’intervalle de 0 à %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>il fait plus de %1 octets.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>il est écrit en %1, alors qu’un relevé conservé est du texte UTF-8 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>il contient des octets NUL&#xa0;: ce n’est donc pas du texte UTF-8 ou ANSI (c’est peut-être de l’UTF-16 sans indicateur d’ordre des octets).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>son nom se termine par «&#xa0;%1&#xa0;», comme les fichiers de verrou de ce programme&#xa0;: il peut donc s’agir du verrou d’un autre compteur.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>son nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>il mène à «&#xa0;%1&#xa0;», dont le nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un autre %1%2 est déjà lancé et conserve son relevé dans «&#xa0;%3&#xa0;» (son fichier de verrou est «&#xa0;%4&#xa0;»).
+
+Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu&#xa0;: celui-ci ne démarre pas. Fermez d’abord l’autre, ou conservez ce relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (processus %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: %3 Il est laissé tel quel.
+
+Ce compteur ne démarre pas. Conservez le relevé dans un fichier d’un autre nom.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le dossier de «&#xa0;%1&#xa0;» se trouve sur un système de fichiers qui ne sait pas verrouiller les fichiers (%2), comme un dossier réseau sans son service de verrouillage&#x202f;; ce compteur ne pourrait donc pas empêcher un second d’utiliser le fichier.
+
+Ce compteur ne démarre pas. Conservez le relevé dans un dossier du disque de cet ordinateur, ou faites activer le verrouillage des fichiers là où se trouve le dossier.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: %3
+
+Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conservez le relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>Le compteur part de zéro.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>Son contenu n’a pas pu être mis de côté (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>Son contenu a été copié dans «&#xa0;%1&#xa0;». Le compteur part de zéro et enregistre désormais son relevé dans «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>il y en a déjà trop de copies à côté de lui</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>le fichier est laissé tel qu’il a été trouvé</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>un autre compteur le conserve désormais</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>son contenu est inutilisable et n’a pas pu être mis de côté&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>avec le relevé, il ferait %1 octet, plus que les %2 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier</numerusform>
+            <numerusform>avec le relevé, il ferait %1 octets, plus que les %2 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>il est interdit d’écrire dans son dossier «&#xa0;%1&#xa0;», or un enregistrement y met un nouveau fichier à la place de l’ancien&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>le nouveau fichier est en place, mais son dossier n’a pas pu être écrit sur le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>Le compteur continue de compter. Ce message n’apparaît qu’une fois.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Si le programme se termine maintenant, le relevé %1 ne sera pas conservé. Réessayer, ou fermer sans enregistrer&#x202f;?</translation>
+    </message>
+</context>
+</TS>

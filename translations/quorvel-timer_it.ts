@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>nome[:opzioni]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>Il plugin di piattaforma da usare: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>percorso</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Dove cercare i plugin di piattaforma.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Il tema di piattaforma da usare.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Carica un plugin aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>La geometria della finestra principale, come LARGHEZZAxALTEZZA+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>icona</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>L’icona delle finestre.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>titolo</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Il titolo della finestra principale.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>sessione</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Ripristina la sessione del desktop indicata.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>stile</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Lo stile dei controlli: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Un foglio di stile per tutte le finestre.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>Il display X da usare (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>Come -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>Il nome dell’applicazione per il gestore delle finestre (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>Come -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Forza un visual TrueColor (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispone le finestre da destra a sinistra.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>All’uscita indica quanti controlli erano rimasti.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Non cattura mai il mouse né la tastiera.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Cattura il mouse e la tastiera anche sotto un debugger.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Comunica con il server X in modo sincrono (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Un contaore con un promemoria periodico sempre in primo piano.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conservare la lettura tra un avvio e l’altro: ripartire dalla lettura conservata in FILE e salvarla lì quando si preme Pausa, Azzera o Esci e a ogni minuto contato. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere; in tal caso è %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Vedere --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Argomento inatteso «%1». Vedere --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>Il nome del file dopo --keep-reading non è UTF-8 valido, quindi non può essere usato esattamente come indicato. Rinominare il file o sceglierne un altro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading è indicato %n volta; indicarlo una volta sola, con l’unico file in cui conservare la lettura.</numerusform>
+            <numerusform>--keep-reading è indicato %n volte; indicarlo una volta sola, con l’unico file in cui conservare la lettura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>Il file dopo --keep-reading inizia con ~, che indica la cartella home, ma non è nota alcuna cartella home (HOME non è impostata e il database degli utenti non ne indica nessuna). Indicare il file con un percorso completo.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Non è nota alcuna cartella home in cui conservare la lettura (HOME non è impostata e il database degli utenti non ne indica nessuna). Indicare il file: --keep-reading=FILE.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>La cartella del file dopo --keep-reading, «%1», ha un nome che non è UTF-8 valido, quindi non può essere usata esattamente come indicato. Indicare il file con un percorso completo in UTF-8 o avviare il programma da un’altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Questo desktop non consente alla finestra del promemoria di restare sopra le altre finestre. Per tenerla in primo piano, avviare il programma in una sessione X11 o XWayland (per esempio con QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Intervallo promemoria (min)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Messaggio del promemoria</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Ricordati di salvare</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Ore : Minuti : Secondi . Decimi</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Questa azione azzererà il contaore. Continuare?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENZIONE</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>L’intervallo deve essere un numero intero di minuti compreso tra %1 e %2. Inserire di nuovo un valore.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>è lungo %1 byte, e una lettura conservata non supera mai %2 byte.</numerusform>
+            <numerusform>è lungo %1 byte, e una lettura conservata non supera mai %2 byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>è %1, non un file.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>porta a «%1», che è %2, non un file.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una pipe con nome (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>qualcosa che non è un file normale</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>non può essere letto (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>il suo nome è lungo %1 byte, e la sua cartella accetta nomi di al massimo %2 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
+            <numerusform>il suo nome è lungo %1 byte, e la sua cartella accetta nomi di al massimo %2 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>non può essere bloccato (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>non può essere creato (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>non può essere aperto (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>è un collegamento simbolico, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>è %1, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>non è un file di blocco di questo programma, e qualcosa lo tiene bloccato.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>è vuoto, mentre un file di blocco di questo programma non lo è mai.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>non inizia come i file di blocco di questo programma.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>è stato sostituito più e più volte mentre veniva bloccato.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows considera «%1» il dispositivo %2, non un file.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>la sua cartella di rete «%1» non è raggiungibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>il suo nome è lungo %1 carattere, e Windows accetta nomi di al massimo %2 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
+            <numerusform>il suo nome è lungo %1 caratteri, e Windows accetta nomi di al massimo %2 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>manca la chiave «%1» nella sezione [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>la chiave «%1» contiene «%2», che non è un numero.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>la chiave «%1» contiene «%2», fuori dall’intervallo da 0 a %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>è lungo più di %1 byte.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>è scritto in %1, mentre una lettura conservata è testo UTF-8 o ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>contiene byte NUL, quindi non è testo UTF-8 o ANSI (potrebbe essere UTF-16 senza indicatore dell’ordine dei byte).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>il suo nome termina in «%1», come i file di blocco di questo programma, quindi potrebbe essere il blocco di un altro contaore.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>il suo nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>porta a «%1», il cui nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un altro %1%2 è già in esecuzione e conserva la sua lettura in «%3» (il suo file di blocco è «%4»).
+
+Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiudere prima l’altro, oppure conservare questa lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (processo %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>il suo file di blocco «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: %3 Viene lasciato com’è.
+
+Questo contaore non si avvia. Conservare la lettura in un file con un altro nome.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>La cartella di «%1» si trova su un file system che non può bloccare i file (%2), come una cartella di rete senza il suo servizio di blocco, quindi questo contaore non potrebbe impedire a un altro di usare il file.
+
+Questo contaore non si avvia. Conservare la lettura in una cartella sul disco di questo computer, oppure far attivare il blocco dei file dove si trova la cartella.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: %3
+
+Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure conservare la lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Il contaore parte da zero e lascia il file com’è: in questa esecuzione non si conserva nulla.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>Il contaore parte da zero.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>Non è stato possibile metterne da parte una copia del contenuto (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>Il suo contenuto è stato copiato in «%1». Il contaore parte da zero e d’ora in poi salva la lettura in «%2».</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>accanto ci sono già troppe copie</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>il file viene lasciato com’era</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>ora lo conserva un altro contaore</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>non è possibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>il suo contenuto non è utilizzabile e non è stato possibile metterne da parte una copia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>con la lettura, sarebbe lungo %1 byte, più dei %2 byte consentiti a una lettura conservata; accorciare il resto del file</numerusform>
+            <numerusform>con la lettura, sarebbe lungo %1 byte, più dei %2 byte consentiti a una lettura conservata; accorciare il resto del file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>nella sua cartella «%1» non si può scrivere, e il salvataggio vi mette un file nuovo al posto del vecchio: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>il nuovo file è al suo posto, ma non è stato possibile scrivere la sua cartella sul disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>errore %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>Il contaore continua a contare. Questo avviso compare una sola volta.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Se il programma termina ora, la lettura %1 non sarà conservata. Riprovare o chiudere senza salvare?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>名前[:オプション]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>使用するプラットフォームプラグイン: xcb、wayland、offscreen など</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>プラットフォームプラグインを探す場所。</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>使用するプラットフォームテーマ。</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>追加のプラグインを読み込みます。</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>ジオメトリ</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>メインウィンドウのジオメトリ (幅x高さ+X+Y の形式)。</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>ウィンドウのアイコン。</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>メインウィンドウのタイトル。</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>指定したデスクトップセッションを復元します。</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>ウィジェットのスタイル: Fusion、Windows など</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>すべてのウィンドウに適用するスタイルシート。</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>使用する X ディスプレイ (X11)。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>-qwindowgeometry と同じ (X11)。</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>ウィンドウマネージャーに伝えるアプリケーション名 (X11)。</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>-qwindowtitle と同じ (X11)。</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>ビジュアル</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>TrueColor ビジュアルを強制します (X11)。</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>ウィンドウを右から左へ配置します。</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>終了時に残っていたウィジェットの数を表示します。</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>マウスやキーボードを一切グラブしません。</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>デバッガーの下でもマウスとキーボードをグラブします。</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>X サーバーと同期的に通信します (X11)。</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>常に手前に表示される定期リマインダー付きの稼働時間メーター。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>計測値を次回の起動まで保持します: ファイルに保持された計測値から始め、一時停止、リセット、終了のときと計測中の 1 分ごとにそこへ保存します。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 --help を参照してください。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>予期しない引数「%1」です。--help を参照してください。</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>--keep-reading の後のファイル名が有効な UTF-8 ではないため、指定どおりに使うことができません。ファイル名を変更するか、別のファイルを選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading が %n 回指定されています。計測値を保持するファイルを 1 つだけ添えて、1 回だけ指定してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>--keep-reading の後のファイルはホームフォルダーを表す ~ で始まっていますが、ホームフォルダーがわかりません (HOME が設定されておらず、ユーザーデータベースにも記載がありません)。絶対パスでファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>計測値を保持するホームフォルダーがわかりません (HOME が設定されておらず、ユーザーデータベースにも記載がありません)。ファイルを指定してください: --keep-reading=ファイル</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>--keep-reading の後のファイルがあるフォルダー「%1」の名前が有効な UTF-8 ではないため、指定どおりに使うことができません。UTF-8 の絶対パスでファイルを指定するか、別のフォルダーから起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>このデスクトップでは、リマインダーウィンドウをほかのウィンドウより手前に表示し続けることができません。手前に表示し続けるには、X11 または XWayland のセッションでプログラムを起動してください (例: QT_QPA_PLATFORM=xcb)。</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>リマインダーの間隔 (分)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>リマインダーのメッセージ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>保存を忘れずに</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>時 : 分 : 秒 . 1/10 秒</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>この操作でタイマーをリセットします。続けますか?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>間隔は %1 から %2 までの整数 (分) で指定してください。値をもう一度入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>サイズが %1 バイトありますが、保持された計測値が %2 バイトを超えることはありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>ファイルではなく%1です。</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>リンク先の「%1」はファイルではなく%2です。</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>名前付きパイプ (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイル以外のもの</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>読み込めません (%1)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>名前が %1 バイトありますが、このフォルダーでは名前は最大 %2 バイトです。保存時にはまず名前を %3 バイト長くして新しいファイルを書き込み、横のロックファイルの名前は %4 バイト長くなります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>ロックできません (%1)。</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>作成できません (%1)。</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>開けません (%1)。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>ロックファイルではなくシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>ロックファイルではなく%1です。</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>このプログラムのロックファイルではなく、何かがロックしています。</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>空ですが、このプログラムのロックファイルが空になることはありません。</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>このプログラムのロックファイルと同じ形で始まっていません。</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>ロックしている間に何度も置き換えられました。</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows は「%1」をファイルではなくデバイス %2 とみなします。</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>ネットワークフォルダー「%1」に接続できません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>名前が %1 文字ありますが、Windows では名前は最大 %2 文字です。保存時にはまず名前を %3 文字長くして新しいファイルを書き込み、横のロックファイルの名前は %4 文字長くなります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>セクション [%2] にキー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>キー「%1」の値「%2」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>キー「%1」の値「%2」は 0 から %3 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>サイズが %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>%1 で書かれていますが、保持された計測値は UTF-8 または ANSI のテキストです。</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>NUL バイトを含むため、UTF-8 や ANSI のテキストではありません (バイトオーダーマークのない UTF-16 かもしれません)。</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>このプログラムのロックファイルと同じく名前が「%1」で終わっているため、別のメーターのロックである可能性があります。</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>リンク先の「%1」の名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>別の %1%2 がすでに実行中で、「%3」に計測値を保持しています (ロックファイルは「%4」)。
+
+計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。先にもう一方を終了するか、この計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (プロセス %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>ロックファイル「%1」: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: %3 そのままにしてあります。
+
+このメーターは起動しません。別の名前のファイルに計測値を保持してください。</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>「%1」のフォルダーは、ロックサービスのないネットワークフォルダーのようにファイルをロックできないファイルシステム上にあります (%2)。そのため、このメーターは 2 つ目のメーターをファイルから遠ざけることができません。
+
+このメーターは起動しません。このコンピューター自身のディスク上のフォルダーに計測値を保持するか、フォルダーのある場所でファイルロックを有効にしてもらってください。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: %3
+
+このメーターは起動しません。その場所にあるものを取り除くか、計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>メーターはゼロから始めます。</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>内容を別の場所にコピーできませんでした (%1)。%2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>内容を「%1」にコピーしました。メーターはゼロから始め、今後は計測値を「%2」に保存します。</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>すでに横にコピーが多すぎます</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>計測値を「%1」に保存できません (%2)。</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>ファイルは見つかったときのままにしてあります</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>現在は別のメーターが保持しています</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>内容が使えず、別の場所にコピーすることもできませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>計測値を書き込むとサイズが %1 バイトになり、保持された計測値に許される %2 バイトを超えます。ファイルのほかの部分を短くしてください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>フォルダー「%1」には書き込みが許可されておらず、保存するとそこで古いファイルの代わりに新しいファイルが置かれます: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>新しいファイルは置かれましたが、フォルダーをディスクに書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>エラー %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>メーターは計測を続けます。このお知らせは一度だけ表示されます。</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>今プログラムを終了すると、計測値 %1 は保持されません。再試行しますか、それとも保存せずに閉じますか?</translation>
+    </message>
+</context>
+</TS>

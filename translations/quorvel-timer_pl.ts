@@ -1,0 +1,572 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>nazwa[:opcje]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>Wtyczka platformy do użycia: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>ścieżka</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Gdzie szukać wtyczek platformy.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>motyw</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>Motyw platformy do użycia.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>wtyczka</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Wczytuje dodatkową wtyczkę.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>Geometria okna głównego w postaci SZEROKOŚĆxWYSOKOŚĆ+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>ikona</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Ikona okien.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Tytuł okna głównego.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>sesja</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Przywraca podaną sesję pulpitu.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>styl</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Styl elementów interfejsu: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Arkusz stylów dla wszystkich okien.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>ekran</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>Ekran X do użycia (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>To samo co -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>Nazwa aplikacji dla menedżera okien (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>To samo co -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Wymusza visual TrueColor (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Układa okna od prawej do lewej.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>Wypisuje przy zakończeniu, ile widżetów pozostało.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Nigdy nie przechwytuje myszy ani klawiatury.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Przechwytuje mysz i klawiaturę nawet pod debugerem.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Komunikuje się z serwerem X synchronicznie (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Licznik czasu pracy z cyklicznym przypomnieniem, zawsze na wierzchu.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Zachowuj odczyt między uruchomieniami: zacznij od odczytu zachowanego w PLIKU i zapisuj go tam przy Pauzie, Zerowaniu, Zakończeniu i co minutę liczenia. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć; wtedy jest to %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Zobacz --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Nieoczekiwany argument „%1”. Zobacz --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>Nazwa pliku po --keep-reading nie jest poprawnym UTF-8, więc nie można jej użyć dokładnie tak, jak ją podano. Zmień nazwę pliku albo wybierz inny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading podano %n raz; podaj je tylko raz, z jednym plikiem, w którym ma być zachowany odczyt.</numerusform>
+            <numerusform>--keep-reading podano %n razy; podaj je tylko raz, z jednym plikiem, w którym ma być zachowany odczyt.</numerusform>
+            <numerusform>--keep-reading podano %n razy; podaj je tylko raz, z jednym plikiem, w którym ma być zachowany odczyt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>Plik po --keep-reading zaczyna się od ~, które oznacza katalog domowy, ale żaden katalog domowy nie jest znany (HOME nie jest ustawione, a baza użytkowników żadnego nie podaje). Podaj plik z pełną ścieżką.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Nie jest znany żaden katalog domowy, w którym można by zachować odczyt (HOME nie jest ustawione, a baza użytkowników żadnego nie podaje). Podaj plik: --keep-reading=PLIK.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Katalog pliku po --keep-reading, „%1”, ma nazwę, która nie jest poprawnym UTF-8, więc nie można jej użyć dokładnie tak, jak ją podano. Podaj plik z pełną ścieżką w UTF-8 albo uruchom program z innego katalogu.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Przypomnienie</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>To środowisko pulpitu nie pozwala, by okno przypomnienia pozostawało nad innymi oknami. Aby było zawsze na wierzchu, uruchom program w sesji X11 lub XWayland (na przykład z QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Odstęp przypomnień (min)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Treść przypomnienia</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Pamiętaj o zapisaniu</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Godziny : Minuty : Sekundy . Dziesiąte</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Ta czynność wyzeruje licznik. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>OSTRZEŻENIE</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>Odstęp musi być liczbą całkowitą od %1 do %2 minut. Wprowadź wartość ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>ma %1 bajt, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
+            <numerusform>ma %1 bajty, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
+            <numerusform>ma %1 bajtów, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>to %1, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>prowadzi do „%1”, a to jest %2, a nie plik.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>urządzenie znakowe</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>urządzenie blokowe</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>potok nazwany (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>coś innego niż zwykły plik</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>nie można go odczytać (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>jego nazwa ma %1 bajt, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+            <numerusform>jego nazwa ma %1 bajty, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+            <numerusform>jego nazwa ma %1 bajtów, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>nie można go zablokować (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>nie można go utworzyć (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>nie można go otworzyć (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>to dowiązanie symboliczne, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>to %1, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>nie jest plikiem blokady tego programu, a coś trzyma na nim blokadę.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>jest pusty, a plik blokady tego programu nigdy nie jest.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>nie zaczyna się tak jak pliki blokady tego programu.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>był raz po raz podmieniany podczas blokowania.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Windows uznaje „%1” za urządzenie %2, a nie za plik.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>jego katalog sieciowy „%1” jest nieosiągalny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>jego nazwa ma %1 znak, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+            <numerusform>jego nazwa ma %1 znaki, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+            <numerusform>jego nazwa ma %1 znaków, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>w sekcji [%2] brakuje klucza „%1”.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>klucz „%1” zawiera „%2”, co nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>klucz „%1” zawiera „%2”, spoza zakresu od 0 do %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>ma więcej niż %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>jest zapisany w %1, a zachowany odczyt to tekst UTF-8 lub ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>zawiera bajty NUL, więc nie jest tekstem UTF-8 ani ANSI (może to być UTF-16 bez znacznika kolejności bajtów).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>jego nazwa kończy się na „%1”, tak jak pliki blokady tego programu, więc może to być blokada innego licznika.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>jego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>prowadzi do „%1”, którego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Inny %1%2 już działa i zachowuje swój odczyt w „%3” (jego plik blokady to „%4”).
+
+Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Najpierw zakończ tamten albo zachowuj ten odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (proces %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>jego plik blokady „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: %3 Zostaje bez zmian.
+
+Ten licznik się nie uruchomi. Zachowuj odczyt w pliku o innej nazwie.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Katalog „%1” leży w systemie plików, który nie potrafi blokować plików (%2), jak katalog sieciowy bez usługi blokad, więc ten licznik nie mógłby ochronić pliku przed drugim.
+
+Ten licznik się nie uruchomi. Zachowuj odczyt w katalogu na własnym dysku tego komputera albo poproś o włączenie blokowania plików tam, gdzie jest katalog.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: %3
+
+Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Licznik zaczyna od zera i zostawia plik bez zmian: w tym uruchomieniu nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>Licznik zaczyna od zera.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>Nie udało się odłożyć kopii jego zawartości (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>Jego zawartość skopiowano do „%1”. Licznik zaczyna od zera i od teraz zapisuje odczyt w „%2”.</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>obok jest już zbyt wiele kopii</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>plik pozostaje taki, jaki był</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>zachowuje go teraz inny licznik</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>nie można utworzyć jego katalogu</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>jego zawartości nie można użyć i nie udało się odłożyć jej kopii: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>z zapisanym odczytem miałby %1 bajt, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
+            <numerusform>z zapisanym odczytem miałby %1 bajty, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
+            <numerusform>z zapisanym odczytem miałby %1 bajtów, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>w jego katalogu „%1” nie wolno zapisywać, a zapis umieszcza tam nowy plik w miejsce starego: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>nowy plik jest na miejscu, ale nie udało się zapisać jego katalogu na dysk: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>błąd %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>Licznik liczy dalej. Ten komunikat pojawia się tylko raz.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Jeśli program zakończy się teraz, odczyt %1 nie zostanie zachowany. Spróbować ponownie czy zamknąć bez zapisywania?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <comment>placeholder</comment>
+        <translation>nome[:opções]</translation>
+    </message>
+    <message>
+        <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
+        <translation>O plugin de plataforma a usar: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <comment>placeholder</comment>
+        <translation>caminho</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Onde procurar os plugins de plataforma.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <comment>placeholder</comment>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>The platform theme to use.</source>
+        <translation>O tema de plataforma a usar.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <comment>placeholder</comment>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Loads an additional plugin.</source>
+        <translation>Carrega um plugin adicional.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <comment>placeholder</comment>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s geometry, as WIDTHxHEIGHT+X+Y.</source>
+        <translation>A geometria da janela principal, como LARGURAxALTURA+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <comment>placeholder</comment>
+        <translation>ícone</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>O ícone das janelas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>placeholder</comment>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>O título da janela principal.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <comment>placeholder</comment>
+        <translation>sessão</translation>
+    </message>
+    <message>
+        <source>Restores the given desktop session.</source>
+        <translation>Restaura a sessão de área de trabalho indicada.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <comment>placeholder</comment>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>O estilo dos controles: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder</comment>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>Uma folha de estilo para todas as janelas.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <comment>placeholder</comment>
+        <translation>tela</translation>
+    </message>
+    <message>
+        <source>The X display to use (X11).</source>
+        <translation>A tela X a usar (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowgeometry (X11).</source>
+        <translation>O mesmo que -qwindowgeometry (X11).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder</comment>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>The application name for the window manager (X11).</source>
+        <translation>O nome do aplicativo para o gerenciador de janelas (X11).</translation>
+    </message>
+    <message>
+        <source>The same as -qwindowtitle (X11).</source>
+        <translation>O mesmo que -qwindowtitle (X11).</translation>
+    </message>
+    <message>
+        <source>visual</source>
+        <comment>placeholder</comment>
+        <translation>visual</translation>
+    </message>
+    <message>
+        <source>Forces a TrueColor visual (X11).</source>
+        <translation>Força um visual TrueColor (X11).</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispõe as janelas da direita para a esquerda.</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were left at exit.</source>
+        <translation>Mostra ao sair quantos controles restaram.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard.</source>
+        <translation>Nunca captura o mouse nem o teclado.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard even under a debugger.</source>
+        <translation>Captura o mouse e o teclado mesmo sob um depurador.</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Comunica-se com o servidor X de forma síncrona (X11).</translation>
+    </message>
+    <message>
+        <source>A running-time meter with a recurring, always-on-top reminder.</source>
+        <translation>Um horímetro com um lembrete periódico sempre em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file after --keep-reading, in capitals as a placeholder.</extracomment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Manter a leitura entre execuções: começar da leitura mantida em ARQUIVO e salvá-la nele ao Pausar, Zerar e Sair e a cada minuto contado. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido; nesse caso, é %1.</translation>
+    </message>
+    <message>
+        <source>%1 See --help.</source>
+        <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Veja --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;. See --help.</source>
+        <translation>Argumento inesperado “%1”. Veja --help.</translation>
+    </message>
+    <message>
+        <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
+        <translation>O nome do arquivo depois de --keep-reading não é UTF-8 válido, por isso não pode ser usado exatamente como foi dado. Renomeie o arquivo ou escolha outro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
+        <translation>
+            <numerusform>--keep-reading foi dado %n vez; dê-o uma só vez, com o único arquivo em que manter a leitura.</numerusform>
+            <numerusform>--keep-reading foi dado %n vezes; dê-o uma só vez, com o único arquivo em que manter a leitura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
+        <translation>O arquivo depois de --keep-reading começa com ~, que representa sua pasta pessoal, mas nenhuma pasta pessoal é conhecida (HOME não está definida e o banco de dados de usuários não indica nenhuma). Indique o arquivo com o caminho completo.</translation>
+    </message>
+    <message>
+        <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
+        <extracomment>FILE is the name given the file in --help.</extracomment>
+        <translation>Nenhuma pasta pessoal é conhecida para manter a leitura (HOME não está definida e o banco de dados de usuários não indica nenhuma). Indique o arquivo: --keep-reading=ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>A pasta do arquivo depois de --keep-reading, “%1”, tem um nome que não é UTF-8 válido, por isso não pode ser usada exatamente como foi dada. Indique o arquivo com o caminho completo em UTF-8 ou inicie o programa a partir de outra pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>frMessage</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the reminder.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Esta área de trabalho não deixa a janela do lembrete ficar por cima das outras janelas. Para mantê-la por cima, inicie o programa em uma sessão X11 ou XWayland (por exemplo, com QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>frmVelto</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts counting.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Reminder Interval (mins)</source>
+        <extracomment>Above the box for the reminder&apos;s interval, a whole number of minutes.</extracomment>
+        <translation>Intervalo do lembrete (min)</translation>
+    </message>
+    <message>
+        <source>Reminder Message</source>
+        <extracomment>Above the box for the text the reminder shows.</extracomment>
+        <translation>Mensagem do lembrete</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The button that stops counting.</extracomment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Remember to Save</source>
+        <extracomment>The reminder&apos;s text until the user types another.</extracomment>
+        <translation>Lembre-se de salvar</translation>
+    </message>
+    <message>
+        <source>Hours : Minutes : Seconds . Tenths</source>
+        <extracomment>The title over the reading 000000:00:00.0.</extracomment>
+        <translation>Horas : Minutos : Segundos . Décimos</translation>
+    </message>
+    <message>
+        <source>Reset </source>
+        <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that ends the program.</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>This action will reset the Timer. Do you wish to continue?</source>
+        <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
+        <translation>Esta ação vai zerar o horímetro. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>AVISO</translation>
+    </message>
+    <message>
+        <source>Interval must be an integer between %1 and %2 mins.  Please Reenter a value.</source>
+        <extracomment>When the interval typed is not a whole number of minutes from %1 to %2 (1 and 59, in the locale&apos;s digits).</extracomment>
+        <translation>O intervalo deve ser um número inteiro de minutos entre %1 e %2. Digite um valor novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>keeping</name>
+    <message numerus="yes">
+        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>ele tem %1 byte, e uma leitura mantida nunca passa de %2 bytes.</numerusform>
+            <numerusform>ele tem %1 bytes, e uma leitura mantida nunca passa de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is %1, not a file.</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
+        <translation>é %1, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
+        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
+        <translation>ele leva a “%1”, que é %2, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>algo que não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>ele não pode ser lido (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>o nome dele tem %1 byte, e a pasta aceita nomes de no máximo %2 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
+            <numerusform>o nome dele tem %1 bytes, e a pasta aceita nomes de no máximo %2 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1).</source>
+        <translation>ele não pode ser travado (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1).</source>
+        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
+        <translation>ele não pode ser criado (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1).</source>
+        <translation>ele não pode ser aberto (%1).</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a lock file.</source>
+        <translation>é um link simbólico, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>it is %1, not a lock file.</source>
+        <translation>é %1, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>it belongs to another user.</source>
+        <translation>ele pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>it is not a lock file of this program, and something holds a lock on it.</source>
+        <translation>ele não é um arquivo de trava deste programa, e algo o mantém travado.</translation>
+    </message>
+    <message>
+        <source>it is empty, and a lock file of this program never is.</source>
+        <translation>ele está vazio, e um arquivo de trava deste programa nunca está.</translation>
+    </message>
+    <message>
+        <source>it does not begin as the lock files of this program do.</source>
+        <translation>ele não começa como os arquivos de trava deste programa.</translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was being locked.</source>
+        <translation>ele foi substituído repetidas vezes enquanto era travado.</translation>
+    </message>
+    <message>
+        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
+        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>o Windows toma “%1” pelo dispositivo %2, não por um arquivo.</translation>
+    </message>
+    <message>
+        <source>its network folder &quot;%1&quot; cannot be reached.</source>
+        <translation>a pasta de rede dele, “%1”, não pode ser acessada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
+        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>o nome dele tem %1 caractere, e o Windows aceita nomes de no máximo %2 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
+            <numerusform>o nome dele tem %1 caracteres, e o Windows aceita nomes de no máximo %2 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
+        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
+        <translation>falta a chave “%1” na seção [%2].</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
+        <translation>a chave “%1” contém “%2”, que não é um número.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
+        <translation>a chave “%1” contém “%2”, fora do intervalo de 0 a %3.</translation>
+    </message>
+    <message>
+        <source>it is more than %1 bytes long.</source>
+        <translation>ele tem mais de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
+        <translation>ele está escrito em %1, e uma leitura mantida é texto UTF-8 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <translation>ele contém bytes NUL, portanto não é texto UTF-8 nem ANSI (pode ser UTF-16 sem marca de ordem de bytes).</translation>
+    </message>
+    <message>
+        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <translation>o nome dele termina em “%1”, como os arquivos de trava deste programa, então pode ser a trava de outro horímetro.</translation>
+    </message>
+    <message>
+        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>o nome dele contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <translation>ele leva a “%1”, cujo nome contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+    </message>
+    <message>
+        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Outro %1%2 já está em execução e mantém sua leitura em “%3” (o arquivo de trava dele é “%4”).
+
+Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Encerre o outro primeiro ou mantenha esta leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <extracomment>%1 is a process ID.</extracomment>
+        <translation> (processo %1)</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; %2</source>
+        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
+        <translation>o arquivo de trava dele, “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
+
+This meter does not start. Keep the reading in a file of another name.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
+        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: %3 Ele fica como está.
+
+Este horímetro não será iniciado. Mantenha a leitura em um arquivo com outro nome.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
+
+This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>A pasta de “%1” está em um sistema de arquivos que não consegue travar arquivos (%2), como uma pasta de rede sem o serviço de trava, então este horímetro não conseguiria impedir que outro usasse o arquivo.
+
+Este horímetro não será iniciado. Mantenha a leitura em uma pasta no disco deste computador ou peça que a trava de arquivos seja ativada onde a pasta está.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
+
+This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: %3
+
+Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenha a leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: %2
+
+%3</source>
+        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>O horímetro começa do zero e deixa o arquivo como está: nada é mantido nesta execução.</translation>
+    </message>
+    <message>
+        <source>The meter starts at zero.</source>
+        <translation>O horímetro começa do zero.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (%1). %2</source>
+        <translation>Não foi possível guardar uma cópia do conteúdo dele (%1). %2</translation>
+    </message>
+    <message>
+        <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <translation>O conteúdo dele foi copiado para “%1”. O horímetro começa do zero e, de agora em diante, salva a leitura em “%2”.</translation>
+    </message>
+    <message>
+        <source>too many copies beside it already</source>
+        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
+        <translation>já há cópias demais ao lado dele</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
+        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>the file is left as it was found</source>
+        <translation>o arquivo fica como foi encontrado</translation>
+    </message>
+    <message>
+        <source>another meter keeps it now</source>
+        <translation>outro horímetro o mantém agora</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>a pasta dele não pode ser criada</translation>
+    </message>
+    <message>
+        <source>what it holds cannot be used and could not be copied aside: %1</source>
+        <translation>o conteúdo dele não pode ser usado e não foi possível guardar uma cópia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
+        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
+        <translation>
+            <numerusform>com a leitura gravada, ele teria %1 byte, mais que os %2 bytes que uma leitura mantida pode ter; encurte o resto do arquivo</numerusform>
+            <numerusform>com a leitura gravada, ele teria %1 bytes, mais que os %2 bytes que uma leitura mantida pode ter; encurte o resto do arquivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
+        <translation>não é permitido gravar na pasta dele, “%1”, e salvar põe lá um arquivo novo no lugar do antigo: %2</translation>
+    </message>
+    <message>
+        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
+        <translation>o arquivo novo está no lugar, mas não foi possível gravar a pasta dele no disco: %1</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
+        <translation>erro %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::SavePolicy</name>
+    <message>
+        <source>The meter keeps counting. This is reported only once.</source>
+        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <translation>O horímetro continua contando. Este aviso aparece só uma vez.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
+        <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
+        <translation>Se o programa terminar agora, a leitura %1 não será mantida. Tentar de novo ou fechar sem salvar?</translation>
+    </message>
+</context>
+</TS>
