@@ -19,9 +19,9 @@ namespace main_window {
 
 namespace {
 
-// A label's text within it, and its ink clear of the box beside it: the
-// design lets the box cover the label's last pixel.
-void needForLabel(look::Sizing& sizing, const QLabel* label, const QRect& design, const QRect& box)
+// A label's text within it, and its ink clear of the box beside it, by
+// `clearance` pixels: the design lets the box cover the label's last pixel.
+void needForLabel(look::Sizing& sizing, const QLabel* label, const QRect& design, const QRect& box, qreal clearance)
 {
     const look::TextRoom room = look::textRoom(label->font(), {label->text()}, label);
     sizing.need(design, {room.width, room.inkBottom});
@@ -30,8 +30,8 @@ void needForLabel(look::Sizing& sizing, const QLabel* label, const QRect& design
         uncovered.setRight(box.left() - 1);
     // Right-aligned, the text starts at a fraction of a pixel; the ink's
     // box is rounded out to whole pixels, so half of one is no ink.
-    sizing.need(uncovered, {label->layoutDirection() == Qt::RightToLeft ? room.inkFromRight - 0.5 : room.inkFromLeft,
-                            room.inkBottom});
+    const qreal ink = label->layoutDirection() == Qt::RightToLeft ? room.inkFromRight - 0.5 : room.inkFromLeft;
+    sizing.need(uncovered, {ink + clearance, room.inkBottom});
 }
 
 QSizeF buttonRoom(const QPushButton* button)
@@ -51,17 +51,15 @@ QSizeF boxRoom(const QLineEdit* box)
     return {room.width + 2 * frame + 6, static_cast<qreal>(box->sizeHint().height())};
 }
 
-} // namespace
-
-void placeControls(frmVelto& w)
+look::Sizing sized(frmVelto& w, qreal clearance)
 {
     look::Sizing sizing(w);
     sizing.need(layout::Command2, buttonRoom(w.Command2));
     sizing.need(layout::Command3, buttonRoom(w.Command3));
     sizing.need(layout::Command1, buttonRoom(w.Command1));
     sizing.need(layout::Command4, buttonRoom(w.Command4));
-    needForLabel(sizing, w.Label1, layout::Label1, layout::Text1);
-    needForLabel(sizing, w.Label2, layout::Label2, layout::Text2);
+    needForLabel(sizing, w.Label1, layout::Label1, layout::Text1, clearance);
+    needForLabel(sizing, w.Label2, layout::Label2, layout::Text2, clearance);
     sizing.need(layout::Text1, boxRoom(w.Text1));
     sizing.need(layout::Text2, boxRoom(w.Text2));
     // The frame's title, and the outline below it, above the reading.
@@ -70,6 +68,18 @@ void placeControls(frmVelto& w)
                 {title.width + 16, title.lineHeight + 3});
     const look::TextRoom reading = look::textRoom(w.LblTimer->font(), ReadingLabel::widestTexts(), w.LblTimer);
     sizing.need(layout::LblTimer, {reading.width, reading.inkBottom});
+    return sizing;
+}
+
+} // namespace
+
+void placeControls(frmVelto& w)
+{
+    // As designed where every text fits; a window that grows anyway leaves
+    // a pixel between a label's text and the box beside it.
+    look::Sizing sizing = sized(w, 0);
+    if (sizing.growth() > 1)
+        sizing = sized(w, 1);
 
     const Qt::LayoutDirection direction = w.layoutDirection();
     const int width = layout::window.width();

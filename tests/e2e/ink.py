@@ -42,7 +42,8 @@ def uncovered(rect, others):
     label ends where the box after it begins."""
     x, y, width, height = rect
     for ox, oy, ow, oh in others:
-        if oy >= y + height or oy + oh <= y:
+        # Beside it, not merely touching it from above or below.
+        if min(y + height, oy + oh) - max(y, oy) < min(height, oh) / 2:
             continue
         if x < ox < x + width:
             width = ox - x

@@ -9,6 +9,7 @@ Usage: layout_e2e.py PROGRAM   (run inside dbus-run-session)
 Set E2E_SCREENSHOTS to a folder to keep a screenshot of each case there.
 """
 
+import glob
 import os
 import sys
 import tempfile
@@ -51,6 +52,13 @@ CASES = [
     ("200 %, Qt's scaling", 192, {}, [], (624, 486), None, False),
     ("-reverse", 96, {}, ["-reverse"], DESIGN, None, True),
 ]
+# Every shipped language and the pseudo-translation, whose texts are longer
+# than any: the window as large as its texts need, in proportion.
+LANGUAGES = ["en_XA"] + sorted(os.path.basename(ts)[len("quorvel-timer_"):-len(".ts")] for ts in glob.glob(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "quorvel-timer_*.ts")))
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
+CASES += [(f"in {language}", 96, {"LANGUAGE": language, "LANG": "en_US.UTF-8"}, [], "grown or not", None,
+           language.split("_")[0] in RIGHT_TO_LEFT) for language in LANGUAGES]
 
 
 def client(x, window):
@@ -174,7 +182,11 @@ def main(program):
                 wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(main_window), 10,
                          "the main window to be active")
                 _, _, width, height = client(x, main_window)
-                if size:
+                if size == "grown or not":
+                    grown = width / DESIGN[0]
+                    check(grown >= 1 and abs(height - DESIGN[1] * grown) <= 1.5,
+                          f"{case}: the main window is as designed or grown in proportion ({width}x{height})")
+                elif size:
                     # Qt's own scaling may round a pixel either way.
                     exact = env is SCALING_OFF or dpi == 96
                     check((width, height) == size if exact else abs(width - size[0]) <= 1 and abs(height - size[1]) <= 1,
@@ -189,7 +201,8 @@ def main(program):
                 wait_for(lambda: placed.update(controls(title, (width, height), rtl) or {})
                          or ("push button", 3) in placed, 10, "the main window's controls")
                 rows = x.capture(main_window)
-                inks = check_texts(check, case, rows, placed, MAIN_TEXTS, rtl, seen.get("inks") if rtl else None)
+                inks = check_texts(check, case, rows, placed, MAIN_TEXTS, rtl,
+                                   seen.get("inks") if rtl and not env.get("LANGUAGE") else None)
                 if points:
                     # The caption's ink, parentheses included, spans most of the font's height.
                     em = points * dpi / 72
@@ -197,13 +210,22 @@ def main(program):
                     check(box and box[3] - box[1] + 1 >= 0.7 * em,
                           f"{case}: the captions are drawn at the desktop's size "
                           f"(ink {box}, {em:.0f} px to the em)")
+                if env.get("LANGUAGE") and seen.get("inks", {}).get(CAPTION) and inks.get(CAPTION):
+                    # Never shrunk to fit: the caption's ink, parentheses
+                    # and all, as high as in English.
+                    english, here = seen["inks"][CAPTION], inks[CAPTION]
+                    check(here[3] - here[1] >= 0.9 * (english[3] - english[1]),
+                          f"{case}: the caption is drawn at the size it has in English (ink {here}, {english})")
                 if case == "no desktop font":
                     seen = {"size": (width, height), "placed": placed, "rows": rows, "inks": inks}
                 if rtl and seen:
+                    # Where the design puts each control, from the other edge, in proportion.
+                    k = width / DESIGN[0]
                     for key, (left, top, w, h) in seen["placed"].items():
-                        if key[0] in ("frame",) or key not in placed:
+                        if key not in placed:
                             continue
-                        check(placed[key] == (width - left - w, top, w, h),
+                        want = (round(width - (left + w) * k), round(top * k), round(w * k), round(h * k))
+                        check(all(abs(a - b) <= (0 if k == 1 else 1) for a, b in zip(placed[key], want)),
                               f"{case}: {key[0]} {key[1]} is mirrored ({placed[key]}, from {(left, top, w, h)})")
                     # The digits read left to right as before, drawn at the other end of the label.
                     reading = READING
@@ -212,8 +234,10 @@ def main(program):
                         box = ink(rows, rect)
                         return [row[rect[0] + box[0]:rect[0] + box[2] + 1]
                                 for row in rows[rect[1] + box[1]:rect[1] + box[3] + 1]] if box else None
-                    check(reading in placed and drawn(rows, placed[reading]) == drawn(seen["rows"], seen["placed"][reading]),
-                          f"{case}: the reading is drawn as left to right")
+                    if (width, height) == seen["size"]:
+                        check(reading in placed
+                              and drawn(rows, placed[reading]) == drawn(seen["rows"], seen["placed"][reading]),
+                              f"{case}: the reading is drawn as left to right")
                 if shots:
                     x.screenshot(os.path.join(shots, case.replace(" ", "-").replace("%", "pc").replace(",", "")
                                               + ".png"))
@@ -229,7 +253,7 @@ def main(program):
                 reminder_title = x.run(["xdotool", "getwindowname", str(reminder)]).strip()
                 wait_for(lambda: "IsViewable" in x.run(["xwininfo", "-id", str(reminder)]), 10, "the reminder")
                 _, _, r_width, r_height = client(x, reminder)
-                if size:
+                if size and size != "grown or not":
                     want = (int(REMINDER_DESIGN[0] * dpi / 96 + 0.5), int(REMINDER_DESIGN[1] * dpi / 96 + 0.5))
                     check(abs(r_width - want[0]) <= 1 and abs(r_height - want[1]) <= 1,
                           f"{case}: the reminder's client area is {want[0]}x{want[1]} ({r_width}x{r_height})")
@@ -244,7 +268,7 @@ def main(program):
                     check(box and box[3] - box[1] + 1 >= 0.6 * em,
                           f"{case}: the reminder's message is drawn at the desktop's size "
                           f"(ink {box and box[3] - box[1] + 1} px high, {em:.0f} px to the em)")
-                if rtl and "reminder" in seen:
+                if rtl and "reminder" in seen and (r_width, r_height) == REMINDER_DESIGN:
                     check(r_placed.get(("push button", 0)) == seen["reminder"],
                           f"{case}: the reminder's OK stays where it is, centred as before "
                           f"({r_placed.get(('push button', 0))})")
