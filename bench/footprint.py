@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time, memory and CPU of the real program, beside a bare Qt label.
 
-Usage: python3 bench/footprint.py BUILD_DIR [--runs N] [--seconds S]
+Usage: python3 bench/footprint.py BUILD_DIR [OTHER_BUILD_DIR ...] [--runs N] [--seconds S]
+           [--language LANG]
 
-Under Xvfb with openbox and no assistive technology: for each program, the
-time from exec until its window is viewable (median, min and max of N runs,
-polled every millisecond by map_time), then, with both programs counting side
-by side for S seconds, CPU seconds per minute and VmRSS/VmHWM at the end.
+Under Xvfb with openbox and no assistive technology: for the bare label of
+the first build and the program of every build named, the time from exec
+until its window is viewable (median, min and max of N runs taken in turns,
+polled every millisecond by map_time), then, with all counting side by side
+for S seconds, CPU seconds per minute and VmRSS/VmHWM at the end. --language
+starts every program in that language (LANGUAGE and LANG), e.g. de_DE.UTF-8.
 """
 
 import argparse
@@ -24,12 +27,8 @@ from xsession import XSession  # noqa: E402
 TICK = os.sysconf("SC_CLK_TCK")
 
 
-def start(x, build, which):
-    program, title = {
-        "quorvel-timer": (os.path.join(build, "app", "quorvel-timer"), "Quorvel Timer - "),
-        "bare label": (os.path.join(build, "bench", "bare_label"), "Bare label"),
-    }[which]
-    out = subprocess.run([os.path.join(build, "bench", "map_time"), title, program],
+def start(x, map_time, program, title):
+    out = subprocess.run([map_time, title, program],
                          env=x.env, capture_output=True, text=True, check=True, timeout=60).stdout
     pid, ms = out.split()
     return int(pid), float(ms)
@@ -60,45 +59,65 @@ def stop(pid):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("build")
+    parser.add_argument("builds", nargs="+")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--language")
     args = parser.parse_args()
-    names = ("bare label", "quorvel-timer")
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if args.language:
+        env.update(LANGUAGE=args.language.split(".")[0], LANG=args.language, LC_ALL=args.language)
     os.environ.clear()
     os.environ.update(env)
+    map_time = os.path.join(args.builds[0], "bench", "map_time")
+    programs = {"bare label": (os.path.join(args.builds[0], "bench", "bare_label"), "Bare label")}
+    for b in args.builds:
+        name = b.rstrip("/") if len(args.builds) > 1 else "quorvel-timer"
+        programs[name] = (os.path.join(b, "app", "quorvel-timer"), "Quorvel Timer - ")
+    names = list(programs)
+    width = max(len(n) for n in names)
 
     with XSession() as x:
         times = {n: [] for n in names}
         for i in range(args.runs + 1):
             for n in names:
-                pid, ms = start(x, args.build, n)
+                pid, ms = start(x, map_time, *programs[n])
                 stop(pid)
                 time.sleep(0.3)
                 if i:   # the first round warms the caches
                     times[n].append(ms)
-        print(f"start-up to a viewable window, {args.runs} runs (median, min-max):")
+        print(f"start-up to a viewable window, {args.runs} runs (median, min-max, ratio to the bare label):")
+        bare = statistics.median(times["bare label"])
         for n in names:
             t = times[n]
-            print(f"  {n:14} {statistics.median(t):6.1f} ms  ({min(t):.1f}-{max(t):.1f})")
-        ratio = statistics.median(times["quorvel-timer"]) / statistics.median(times["bare label"])
-        print(f"  ratio to the bare label: {ratio:.2f}")
+            print(f"  {n:{width}} {statistics.median(t):6.1f} ms  ({min(t):.1f}-{max(t):.1f})"
+                  f"  {statistics.median(t) / bare:.2f}x")
 
-        pids = {n: start(x, args.build, n)[0] for n in names}
-        main_window = int(x.run(["xdotool", "search", "--name", "^Quorvel Timer - "]).split()[0])
-        x.click(main_window, 8 + 24, 8 + 12)   # Start
+        pids = {}
+        for n in names:
+            pids[n] = start(x, map_time, *programs[n])[0]
+            if n != "bare label":
+                window = None
+                while window is None:
+                    out = x.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pids[n]),
+                                 "--name", "^Quorvel Timer - "]).split()
+                    window = int(out[0]) if out else time.sleep(0.1)
+                # Each where the window manager put it, so the click lands.
+                x.run(["xdotool", "windowactivate", "--sync", str(window)])
+                x.click(window, 8 + 24, 8 + 12)   # Start
         time.sleep(2)
         before = {n: cpu_seconds(p) for n, p in pids.items()}
         time.sleep(args.seconds)
         after = {n: cpu_seconds(p) for n, p in pids.items()}
         print(f"counting for {args.seconds:.0f} s side by side:")
         per_minute = {}
+        bare = memory(pids["bare label"])
         for n, p in pids.items():
             per_minute[n] = (after[n] - before[n]) * 60 / args.seconds
             m = memory(p)
-            print(f"  {n:14} {per_minute[n]:.2f} CPU s per minute   VmRSS {m['VmRSS']:.1f} MB   VmHWM {m['VmHWM']:.1f} MB")
+            print(f"  {n:{width}} {per_minute[n]:.2f} CPU s per minute   VmRSS {m['VmRSS']:.1f} MB"
+                  f" ({m['VmRSS'] / bare['VmRSS']:.3f}x)   VmHWM {m['VmHWM']:.1f} MB")
             stop(p)
 
 
