@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Start-up time, memory and CPU of the real program, beside a bare Qt label.
+"""Start-up time, memory and CPU of the real program, beside a bare Qt label,
+in English and with a translation loaded (German, with Qt's own).
 
 Usage: python3 bench/footprint.py BUILD_DIR [--runs N] [--seconds S]
 
@@ -25,12 +26,16 @@ TICK = os.sysconf("SC_CLK_TCK")
 
 
 def start(x, build, which):
-    program, title = {
-        "quorvel-timer": (os.path.join(build, "app", "quorvel-timer"), "Quorvel Timer - "),
-        "bare label": (os.path.join(build, "bench", "bare_label"), "Bare label"),
+    program, title, lang = {
+        "quorvel-timer": (os.path.join(build, "app", "quorvel-timer"), "Quorvel Timer - ", "C"),
+        "quorvel-timer de": (os.path.join(build, "app", "quorvel-timer"), "Quorvel Timer - ", "de_DE.UTF-8"),
+        "bare label": (os.path.join(build, "bench", "bare_label"), "Bare label", "C"),
     }[which]
+    env = dict(x.env, LANG=lang)
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
     out = subprocess.run([os.path.join(build, "bench", "map_time"), title, program],
-                         env=x.env, capture_output=True, text=True, check=True, timeout=60).stdout
+                         env=env, capture_output=True, text=True, check=True, timeout=60).stdout
     pid, ms = out.split()
     return int(pid), float(ms)
 
@@ -64,7 +69,7 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=60)
     args = parser.parse_args()
-    names = ("bare label", "quorvel-timer")
+    names = ("bare label", "quorvel-timer", "quorvel-timer de")
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     os.environ.clear()
@@ -82,13 +87,13 @@ def main():
         print(f"start-up to a viewable window, {args.runs} runs (median, min-max):")
         for n in names:
             t = times[n]
-            print(f"  {n:14} {statistics.median(t):6.1f} ms  ({min(t):.1f}-{max(t):.1f})")
+            print(f"  {n:16} {statistics.median(t):6.1f} ms  ({min(t):.1f}-{max(t):.1f})")
         ratio = statistics.median(times["quorvel-timer"]) / statistics.median(times["bare label"])
         print(f"  ratio to the bare label: {ratio:.2f}")
 
         pids = {n: start(x, args.build, n)[0] for n in names}
-        main_window = int(x.run(["xdotool", "search", "--name", "^Quorvel Timer - "]).split()[0])
-        x.click(main_window, 8 + 24, 8 + 12)   # Start
+        for main_window in x.run(["xdotool", "search", "--name", "^Quorvel Timer - "]).split():
+            x.click(int(main_window), 8 + 24, 8 + 12)   # Start
         time.sleep(2)
         before = {n: cpu_seconds(p) for n, p in pids.items()}
         time.sleep(args.seconds)
@@ -98,7 +103,7 @@ def main():
         for n, p in pids.items():
             per_minute[n] = (after[n] - before[n]) * 60 / args.seconds
             m = memory(p)
-            print(f"  {n:14} {per_minute[n]:.2f} CPU s per minute   VmRSS {m['VmRSS']:.1f} MB   VmHWM {m['VmHWM']:.1f} MB")
+            print(f"  {n:16} {per_minute[n]:.2f} CPU s per minute   VmRSS {m['VmRSS']:.1f} MB   VmHWM {m['VmHWM']:.1f} MB")
             stop(p)
 
 
