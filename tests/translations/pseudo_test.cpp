@@ -39,7 +39,7 @@ QString untranslated(QString text, const QStringList& quoted = {})
     do {                                                                                               \
         const QString shownText = (text);                                                              \
         QVERIFY2(!shownText.isEmpty(), #text " is empty");                                             \
-        const QString left = untranslated(shownText, ##__VA_ARGS__);                                   \
+        const QString left = untranslated(shownText __VA_OPT__(,) __VA_ARGS__);                                 \
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1: \"%2\" is not translated: %3")         \
                                                  .arg(QLatin1String(#text), shownText, left)));         \
     } while (false)
