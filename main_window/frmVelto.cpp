@@ -7,6 +7,7 @@
 #include "look/accessible.h"
 #include "look/look.h"
 #include "main_window/controls.h"
+#include "main_window/cursor_blink.h"
 #include "main_window/layout.h"
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace layout = main_window::layout;
 
@@ -98,12 +101,11 @@ void frmVelto::createControls()
 void frmVelto::connectCommands()
 {
     connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Due);
-    connect(Command2, &QPushButton::clicked, this, [this] { state.Auto_On = true; });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        state.Auto_On = false;
-        saving->save();
-    });
+    connect(Command2, &QPushButton::clicked, this, &frmVelto::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmVelto::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &frmVelto::Text1_Change);
+    new main_window::CursorBlink({Text1, Text2}, this);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
@@ -113,9 +115,36 @@ void frmVelto::startTicking()
 {
     elapsed.start();
     clock = [this] { return elapsed.elapsed(); };
+    intervalText = main_window::typedNumber(Text1->text(), locale());
     pacer.start(clock());
-    Timer1->start();
-    pacedTimer = Timer1->timerId();
+    ticking = true;
+    planTicks();
+}
+
+void frmVelto::runDueTicks()
+{
+    if (!ticking)
+        return;
+    for (auto n = pacer.ticksAt(clock()); n > 0; --n)
+        Timer1_Timer();
+}
+
+void frmVelto::planTicks()
+{
+    if (!ticking)
+        return;
+    const qint64 now = clock();
+    // Unseen, no tenth is drawn: the ticks may wait for the next one that
+    // must not, at most a minute away.
+    const bool seen = watchedWindow && watchedWindow->isExposed();
+    const auto ahead = meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
+    if (!ahead) {
+        pacer.rest();
+        Timer1->stop();
+        return;
+    }
+    const qint64 due = pacer.expect(now, *ahead);
+    Timer1->start(static_cast<int>(std::max<qint64>(due - now, 0)));
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
@@ -138,11 +167,14 @@ meter::Reading frmVelto::keptReading() const
 
 void frmVelto::saveForTheSession()
 {
+    runDueTicks();
     saving->saveNow();
 }
 
 void frmVelto::saveForTheEnd()
 {
+    runDueTicks();
+    ticking = false;
     Timer1->stop();
     saving->saveForTheEnd();
 }
@@ -166,6 +198,12 @@ void frmVelto::moveEvent(QMoveEvent* event)
 void frmVelto::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window != watchedWindow) {
+        if (watchedWindow)
+            watchedWindow->removeEventFilter(this);
+        watchedWindow = window;
+        watchedWindow->installEventFilter(this);
+    }
     if (loadProblem.isEmpty())
         return;
     QMetaObject::invokeMethod(this, [this] {
@@ -180,20 +218,15 @@ void frmVelto::setBeep(std::function<void()> b)
 
 void frmVelto::setClock(std::function<qint64()> c)
 {
-    clock = std::move(c);
-    pacedTimer = -2;   // paced afresh from the next event
+    clock = c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); });
+    pacer.start(clock());
+    planTicks();
 }
 
 void frmVelto::Timer1_Due()
 {
-    const qint64 now = clock();
-    if (Timer1->timerId() != pacedTimer) {
-        // Started again: its first event is one tick.
-        pacedTimer = Timer1->timerId();
-        pacer.start(now - timerPeriodMs);
-    }
-    for (auto n = pacer.ticksAt(now); n > 0; --n)
-        Timer1_Timer();
+    runDueTicks();
+    planTicks();
 }
 
 void frmVelto::Form_Load()
@@ -206,7 +239,7 @@ void frmVelto::Form_Load()
 void frmVelto::Timer1_Timer()
 {
     const bool resetPending = state.Reset;
-    const auto result = state.tick(main_window::typedNumber(Text1->text(), locale()), numberFormat);
+    const auto result = state.tick(intervalText, numberFormat);
     if (result.reminderDue) {
         frMessage::Show(Text2->text());
         beep();
@@ -220,6 +253,21 @@ void frmVelto::Timer1_Timer()
     }
 }
 
+void frmVelto::Command2_Click()
+{
+    runDueTicks();
+    state.Auto_On = true;
+    planTicks();
+}
+
+void frmVelto::Command3_Click()
+{
+    runDueTicks();
+    state.Auto_On = false;
+    saving->save();
+    planTicks();
+}
+
 void frmVelto::Command1_Click()
 {
     //: Asked before Reset; the buttons are OK and Cancel. "WARNING" is its
@@ -231,10 +279,19 @@ void frmVelto::Command1_Click()
     question.escapeButton = QMessageBox::Cancel;
     const int answer = dialogs::ask(question, this) == QMessageBox::Ok ? 1 : 2;
     if (answer == 1) {
+        runDueTicks();
         state.Reset = true;
         saving->save();
+        planTicks();
     }
     update();
+}
+
+void frmVelto::Text1_Change()
+{
+    runDueTicks();
+    intervalText = main_window::typedNumber(Text1->text(), locale());
+    planTicks();
 }
 
 void frmVelto::Text1_LostFocus()
@@ -277,6 +334,8 @@ void frmVelto::showIntervalMessage()
 void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
+    runDueTicks();
+    ticking = false;
     Timer1->stop();
     saving->saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
@@ -293,6 +352,14 @@ void frmVelto::closeEvent(QCloseEvent* event)
 bool frmVelto::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        // Seen again, the reading is brought up to date at once; unseen,
+        // the ticks may wait.
+        if (watched == watchedWindow) {
+            runDueTicks();
+            planTicks();
+        }
+        break;
     case QEvent::FocusOut:
         if (watched == Text1) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();

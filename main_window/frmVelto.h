@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace keeping {
 class ReadingStore;
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QWindow;
 class ReadingLabel;
 
 // The main window: the reading, the reminder settings and the commands.
@@ -56,14 +58,15 @@ public:
 
     // Replaces the system beep, e.g. to count beeps.
     void setBeep(std::function<void()> beep);
-    // Replaces the monotonic clock (milliseconds) that paces the ticks.
+    // Replaces the monotonic clock (milliseconds) that paces the ticks, from
+    // now on; an empty one puts the window's own back.
     void setClock(std::function<qint64()> clock);
 
 public slots:
     // One tick of the meter.
     void Timer1_Timer();
-    // A Timer1 event: the tick, and any that fell due while the GUI thread
-    // was held up (up to TickPacer::maxGap), each in full.
+    // A Timer1 event: the ticks that fell due since the last one, each in
+    // full (see planTicks()), then Timer1 set for the next that must run.
     void Timer1_Due();
     // For an end that leaves no room for questions (a signal, a lost
     // display): stops counting, saves and lets go of the kept file; a
@@ -88,11 +91,24 @@ private:
     void startTicking();
 
     void Form_Load();
+    void Command2_Click();
+    void Command3_Click();
     void Command1_Click();
+    void Text1_Change();
     void Text1_LostFocus();
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
+
+    // Timer1 runs the tick every 100 ms in effect, but wakes the program
+    // only when a tick does something that must be done at its own tenth:
+    // not at all while every tick would do nothing (stopped, or the interval
+    // box not a number), and, while nobody can see the window, only for the
+    // next reset, reminder or whole minute. The ticks it let wait run, each
+    // in full and in order, when it wakes, and before anything changes what
+    // a tick does (a command, an edit of the interval) or reads the reading.
+    void runDueTicks();
+    void planTicks();
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
@@ -101,7 +117,12 @@ private:
     QElapsedTimer elapsed;
     std::function<qint64()> clock;
     meter::TickPacer pacer{timerPeriodMs};
-    int pacedTimer = -1;            // the timer whose events the pacer counts
+    bool ticking = false;           // from the load until the window closes
+    // The interval box's text as the ticks run so far found it, as the
+    // meter reads it: one run late uses the text of its own tenth, not an
+    // edit made after it.
+    std::string intervalText;
+    QWindow* watchedWindow = nullptr;   // whose exposure decides the pace
     QString loadProblem;            // shown once the window is on screen
     bool centredInFrame = false;
     QPoint placedAt;

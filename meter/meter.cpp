@@ -88,4 +88,20 @@ TickResult Meter::tick(std::string_view intervalText, const NumberFormat& format
     return result;
 }
 
+std::optional<int> ticksToMilestone(const Meter& meter, std::string_view intervalText,
+                                    const NumberFormat& format, int within)
+{
+    // Ticked ahead on a copy: whatever the tick does, this finds it.
+    Meter ahead = meter;
+    for (int n = 1; n <= within; ++n) {
+        const TickResult result = ahead.tick(intervalText, format);
+        // A tick that does nothing changes nothing, so no later one does more.
+        if (!result.text && !result.reminderDue)
+            return n == 1 ? std::nullopt : std::optional(n - 1);
+        if (result.reminderDue || (ahead.Seconds == 0 && ahead.Tenths == 0))
+            return n;
+    }
+    return within;
+}
+
 } // namespace meter

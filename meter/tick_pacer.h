@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace meter {
 
 // How many ticks a timer event stands for, by a monotonic clock in
-// milliseconds. Events that come late (the GUI thread was busy or stalled)
-// owe the ticks that fell due meanwhile; a gap longer than `maxGap` (the
-// machine asleep, a debugger) is not counted, and such an event stands for
-// one tick, as does the first one after a restart.
+// milliseconds; ticks fall due one period apart from start(). Events that
+// come late (the GUI thread was busy or stalled) owe the ticks that fell due
+// meanwhile; a gap longer than `maxGap` (the machine asleep, a debugger) is
+// not counted, and such an event stands for one tick, as does the first one
+// after a restart.
+//
+// The owner may leave ticks unrun on purpose. While every tick would do
+// nothing, it says rest(): those ticks are passed over, not owed. Where it
+// sets its timer for a later tick than the next (nobody sees the reading),
+// it says so with expect(): the ticks before that one are owed however long
+// they wait, and the gap is counted from there.
 class TickPacer {
 public:
     static constexpr std::int64_t maxGap = 10'000;
@@ -21,30 +29,59 @@ public:
     {
         base = now;
         counted = 0;
+        expected = 0;
+        resting = false;
     }
 
     std::int64_t ticksAt(std::int64_t now)
     {
+        if (resting) {
+            passOver(now);
+            return 0;
+        }
         // Rounded to the nearest tick, so that an event a little early by
         // this clock neither stalls the reading nor counts twice later.
         const std::int64_t due = (now - base + period / 2) / period;
         const std::int64_t owed = due - counted;
         if (owed <= 0)
             return 0;
-        if (owed > maxGap / period) {
+        // Left for later on purpose: owed, however late.
+        const std::int64_t deferred = std::clamp<std::int64_t>(expected - counted - 1, 0, owed);
+        expected = 0;
+        if (owed - deferred > maxGap / period) {
             // Not counted: what follows is paced from this event.
             base = now - period;
-            counted = 0;
-            return ticksAt(now);
+            counted = 1;
+            return deferred + 1;
         }
         counted = due;
         return owed;
     }
 
+    // Every tick from now on does nothing, until the next expect().
+    void rest() { resting = true; }
+
+    // The next event is for the `n`-th tick (n >= 1) after those counted;
+    // gives the time it falls due.
+    std::int64_t expect(std::int64_t now, std::int64_t n)
+    {
+        if (resting) {
+            passOver(now);
+            resting = false;
+        }
+        expected = counted + n;
+        return base + expected * period;
+    }
+
 private:
+    // Those up to `now` did nothing: none of them is owed.
+    void passOver(std::int64_t now) { counted = std::max(counted, (now - base) / period); }
+
     std::int64_t period;
     std::int64_t base = 0;
     std::int64_t counted = 0;
+    std::int64_t expected = 0;   // the tick the next event is for, if later than the next
+    bool resting = false;
 };
 
 } // namespace meter

@@ -1,15 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks that fall due while the GUI thread is held up are counted when it
 // comes back, each in full, with what a tick does; how many fell due is the
-// pacer's (tests/meter/tick_pacer_test.cpp).
+// pacer's (tests/meter/tick_pacer_test.cpp). Ticks the window leaves for
+// later on purpose (stopped, or while nobody sees it) do what they would
+// have done at their own tenth.
+#include "failing_writer.h"
 #include "gui_helpers.h"
+#include "new_file.h"
+#include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The reading after `n` ticks from zero.
+QString afterTicks(qint64 n)
+{
+    const auto part = [&](qint64 unit, qint64 range) { return static_cast<std::int16_t>(n / unit % range); };
+    return QString::fromLatin1(meter::readingText(
+        {static_cast<std::int16_t>(n / 36000), part(600, 60), part(10, 60), part(1, 10)}));
+}
+
+// What the saver thread writes, as it writes it.
+struct Writes {
+    QMutex mutex;
+    QList<QByteArray> files;
+
+    QList<QByteArray> all()
+    {
+        const QMutexLocker lock(&mutex);
+        return files;
+    }
+};
+
+QByteArray fileAt(const QString& reading)
+{
+    const QStringList parts = reading.split(QRegularExpression(QStringLiteral("[:.]")));
+    return testing_support::asNewFile(QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
+                                          .arg(parts[0].toInt())
+                                          .arg(parts[1].toInt())
+                                          .arg(parts[2].toInt())
+                                          .arg(parts[3].toInt())
+                                          .toLatin1());
+}
+
+} // namespace
 
 using namespace testing_support;
 
@@ -20,12 +64,25 @@ class CatchUpTest : public QObject {
     qint64 now = 0;
     int beeps = 0;
 
+    qint64 setAt = 0;   // when the window last set Timer1, by its clock
+
     // A Timer1 event at `ms` by the window's clock.
     void eventAt(qint64 ms)
     {
         now = ms;
         w->Timer1_Due();
     }
+
+    // The next Timer1 event, when the window set it to come.
+    void nextEvent()
+    {
+        QVERIFY(w->Timer1->isActive());
+        now = setAt + w->Timer1->interval();
+        w->Timer1_Due();
+        setAt = now;
+    }
+
+    bool exposed() const { return w->windowHandle() && w->windowHandle()->isExposed(); }
 
 private slots:
     void init()
@@ -65,13 +122,154 @@ private slots:
         w->state.Seconds = static_cast<std::int16_t>(parts[2].toInt());
         w->state.Tenths = static_cast<std::int16_t>(parts[3].toInt());
         w->state.Reset = reset;
-        w->state.Auto_On = true;
+        now = 900;
+        w->Command2->click();
         eventAt(1000);
         for (const qint64 at : events)
             eventAt(at);
         QCOMPARE(w->LblTimer->text(), reading);
         QCOMPARE(beeps, reminders);
         QCOMPARE(frMessage::instance() != nullptr, reminders > 0);
+    }
+
+    // Nothing wakes a meter that waits for the user; whatever waits for the
+    // next tick (Start, a reset, a number in the interval box) gets it.
+    void stoppedTheWindowSetsNoTimer()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->Timer1->isActive());   // never started
+
+        now = 930;
+        w->Command2->click();
+        setAt = now;
+        nextEvent();   // the tick after Start, on the beat since the load
+        QCOMPARE(now, 1000);
+        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.1"));
+        nextEvent();
+        w->Command3->click();   // Pause
+        QVERIFY(!w->Timer1->isActive());
+
+        now = 60'050;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w->Command1->click();
+        QVERIFY(seen->shown);
+        setAt = now;
+        nextEvent();   // the reset, at the next tick
+        QCOMPARE(now, 60'100);
+        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.0"));
+        QVERIFY(!w->Timer1->isActive());
+
+        w->Command2->click();
+        w->Text1->clear();   // frozen: no tick does anything
+        QVERIFY(!w->Timer1->isActive());
+        now = 90'070;
+        w->Text1->setText(QStringLiteral("5"));
+        setAt = now;
+        nextEvent();
+        QCOMPARE(now, 90'100);
+        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.1"));
+    }
+
+    // Counting unseen, the window wakes only for what must happen at its own
+    // tenth: each reminder and each whole minute's save. Everything happens
+    // as when it is seen, and the reading is right whenever it shows again.
+    // (Hidden, as the offscreen platform has it; minimised under X11 and
+    // Windows, a window is not exposed either.)
+    void unseenEverythingHappensAtItsTenth_data()
+    {
+        QTest::addColumn<qint64>("hideAt");
+        QTest::addColumn<qint64>("showAt");
+        QTest::addColumn<int>("mostUnseenEvents");
+        QTest::newRow("seen") << qint64{-1} << qint64{-1} << 0;
+        // Whole minutes 2 to 6, and the reminder at 5.
+        QTest::newRow("unseen from 1:20") << qint64{80'930} << qint64{-1} << 6;
+        QTest::newRow("unseen from 1:20 to 3:30.05") << qint64{80'930} << qint64{210'950} << 2;
+    }
+
+    void unseenEverythingHappensAtItsTenth()
+    {
+        QFETCH(qint64, hideAt);
+        QFETCH(qint64, showAt);
+        QFETCH(int, mostUnseenEvents);
+        QTemporaryDir dir;
+        auto writes = std::make_shared<Writes>();
+        delete w;
+        w = openMainWindow([&](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(
+                dir.filePath(QStringLiteral("Velto.ini")), writingWith([writes](QIODevice& file, const QByteArray& bytes) {
+                    const QMutexLocker lock(&writes->mutex);
+                    writes->files << bytes;
+                    return file.write(bytes);
+                })));
+        });
+        QList<qint64> beepsAt;
+        w->setBeep([&] { beepsAt << now; });
+        now = 0;
+        w->setClock([this] { return now; });
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        // Tick n falls due at 900 + 100 n.
+        now = 900;
+        w->Command2->click();
+        setAt = now;
+        int unseenEvents = 0;
+        QList<QByteArray> minutes;
+        const qint64 end = 900 + 6 * 60'000 + 5'000;
+        for (;;) {
+            const qint64 next = setAt + w->Timer1->interval();
+            if (hideAt >= 0 && exposed() && next > hideAt && (showAt < 0 || now < showAt)) {
+                now = setAt = hideAt;
+                w->hide();
+                QTRY_VERIFY(!exposed());
+                continue;
+            }
+            if (showAt >= 0 && !exposed() && next > showAt) {
+                now = setAt = showAt;
+                w->show();
+                QTRY_VERIFY(exposed());
+                // Right at once, before any tick of its own.
+                QCOMPARE(w->LblTimer->text(), afterTicks((showAt - 900 + 50) / 100));
+                continue;
+            }
+            if (next > end)
+                break;
+            nextEvent();
+            if (!exposed())
+                ++unseenEvents;
+            // Right whenever the window wakes.
+            QCOMPARE(w->LblTimer->text(), afterTicks((now - 900) / 100));
+            if (w->state.Seconds == 0 && w->state.Tenths == 0) {
+                minutes << fileAt(w->LblTimer->text());
+                // Written before the clock moves on, so that no save waits
+                // for the next and is replaced by it.
+                QTRY_COMPARE(writes->all(), minutes);
+            }
+        }
+        QCOMPARE(beepsAt, QList<qint64>{900 + 3001 * 100});   // as 000000:05:00.0 is found
+        QCOMPARE(minutes.size(), 6);
+        QCOMPARE(writes->all(), minutes);
+        QVERIFY2(unseenEvents <= mostUnseenEvents, qPrintable(QString::number(unseenEvents)));
+        closeWindows(w);   // lets go of the kept file before its folder goes
+    }
+
+    // The machine asleep while the window slept on purpose: the minute it
+    // slept for is counted, the time beyond it is not, as with any gap
+    // longer than ten seconds.
+    void anUnseenWakeLongOverdueCountsTheSleepNotTheGap()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        now = 900;
+        w->Command2->click();
+        setAt = now;
+        w->hide();
+        QTRY_VERIFY(!exposed());
+        QCOMPARE(setAt + w->Timer1->interval(), 60'900);   // the first whole minute
+        eventAt(60'900 + 30'000);   // it stands for the tick it was set for
+        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:01:00.0"));
+        setAt = now;
+        nextEvent();
+        QCOMPARE(now, 90'900 + 60'000);
+        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:02:00.0"));
     }
 
     // The GUI thread stalls for 2 s while the real timer runs: the ticks it
@@ -82,7 +280,7 @@ private slots:
         w = new frmVelto;
         w->setBeep([] {});
         w->show();
-        w->state.Auto_On = true;
+        w->Command2->click();
         QTRY_VERIFY(w->state.Tenths > 0);
         const int before = w->state.Seconds * 10 + w->state.Tenths;
         QThread::msleep(2000);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_helpers.h"
+#include "main_window/cursor_blink.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 #include "reminder/frMessage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -255,6 +257,33 @@ private slots:
     // else follows the scheme, and stays readable with it. The build runs
     // this once more under the qt6ct platform theme with its darker scheme,
     // with QUORVEL_TEST_DARK_SYSTEM set.
+    // A blinking cursor wakes the program twice a second: it rests, drawn,
+    // once the box is left alone, and blinks again at a key or a click.
+    void theCursorStopsBlinkingWhenLeftAlone()
+    {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        const main_window::CursorBlink blink({box}, &window, 50);
+        window.show();
+        box->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QObject* const control = [&]() -> QObject* {
+            for (QObject* child : box->children())
+                if (child->inherits("QWidgetLineControl"))
+                    return child;
+            return nullptr;
+        }();
+        QVERIFY(control);
+        const auto blinking = [&] { return !QAbstractEventDispatcher::instance()->registeredTimers(control).isEmpty(); };
+        QVERIFY(blinking());
+        QTRY_VERIFY(!blinking());
+        QTest::keyClick(box, Qt::Key_A);
+        QVERIFY(blinking());
+        QTRY_VERIFY(!blinking());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(blinking());
+    }
+
     void readableUnderEveryColourScheme_data()
     {
         QTest::addColumn<bool>("dark");
@@ -517,7 +546,7 @@ private slots:
 
     void ticksGoOnWhileAMessageBoxIsOpen()
     {
-        w->Timer1->start();
+        w->setClock({});   // ticking by itself
         realClick(w->Command2);
         bool advanced = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
@@ -732,7 +761,8 @@ private slots:
     void exitAndCloseBox()
     {
         QFETCH(bool, useExit);
-        w->Timer1->start();
+        w->setClock({});   // ticking by itself
+        w->Command2->click();
         auto confirmation = catchUnexpectedBox();
         if (useExit)
             realClick(w->Command4);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,5 +241,100 @@ INSTANTIATE_TEST_SUITE_P(
                     ScheduleCase{"40000", ".", {}, 0},
                     ScheduleCase{"1e9", ".", {}, 0},
                     ScheduleCase{"-32768", ".", {}, 0}));
+
+} // namespace
+
+namespace {
+
+struct MilestoneCase {
+    const char* name;
+    Reading reading;
+    bool counting;
+    bool reset;
+    std::string interval;
+    int within;
+    std::optional<int> ticks;
+};
+
+void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.name; }
+
+class Milestone : public testing::TestWithParam<MilestoneCase> {};
+
+TEST_P(Milestone, IsTheFirstTickThatMustRunOnTime)
+{
+    const auto& c = GetParam();
+    Meter m;
+    static_cast<Reading&>(m) = c.reading;
+    m.Auto_On = c.counting;
+    m.Reset = c.reset;
+    EXPECT_EQ(meter::ticksToMilestone(m, c.interval, {}, c.within), c.ticks);
+}
+
+constexpr Reading zero{};
+constexpr std::optional<int> never;
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, Milestone,
+    testing::Values(MilestoneCase{"stopped", {0, 3, 7, 2}, false, false, "5", 600, never},
+                    MilestoneCase{"stopped with a reset waiting", {0, 3, 7, 2}, false, true, "5", 600, 1},
+                    MilestoneCase{"frozen", {0, 3, 7, 2}, true, false, "", 600, never},
+                    MilestoneCase{"a reset waiting, frozen", {0, 3, 7, 2}, true, true, "x", 600, never},
+                    MilestoneCase{"from zero: the first whole minute", zero, true, false, "5", 600, 600},
+                    MilestoneCase{"a carry into a reminder's minute", {0, 4, 59, 9}, true, false, "5", 600, 1},
+                    MilestoneCase{"the reminder itself", {0, 5, 0, 0}, true, false, "5", 600, 1},
+                    MilestoneCase{"after the reminder", {0, 5, 0, 1}, true, false, "5", 600, 599},
+                    MilestoneCase{"no reminder at this minute", {0, 6, 0, 0}, true, false, "5", 600, 600},
+                    MilestoneCase{"no reminder at minute 0", {1, 0, 0, 0}, true, false, "1", 600, 600},
+                    MilestoneCase{"looking no further", zero, true, false, "5", 10, 10},
+                    MilestoneCase{"the last tick that advances", {32767, 59, 59, 5}, true, false, "5", 600, 4},
+                    MilestoneCase{"held at the largest reading", meter::maxReading, true, false, "5", 600,
+                                  never}));
+
+} // namespace
+
+namespace {
+
+// Ticks that do more than advance the reading, by their number from the
+// start, over two hours; `wakes`, if given, runs them as a sleeper would:
+// each time up to the milestone at once, recording where it stopped.
+std::set<int> eventsOverTwoHours(Meter m, const std::string& interval, std::set<int>* wakes = nullptr)
+{
+    constexpr int end = 2 * 36000;
+    std::set<int> events;
+    int n = 0;
+    auto run = [&] {
+        ++n;
+        const auto result = m.tick(interval);
+        if (n <= end && (result.reminderDue || (result.text && m.Seconds == 0 && m.Tenths == 0)))
+            events.insert(n);
+    };
+    while (n < end) {
+        const auto ahead = wakes ? meter::ticksToMilestone(m, interval) : std::optional(1);
+        if (!ahead)
+            break;
+        for (int i = 0; i < *ahead; ++i)
+            run();
+        if (wakes)
+            wakes->insert(n);
+    }
+    return events;
+}
+
+TEST(Milestone, ASleeperWakesForEveryReminderAndWholeMinute)
+{
+    for (const std::string interval : {"5", "7", "1", "59", "0"}) {
+        const Meter m = counting({0, 3, 12, 4});
+        const auto all = eventsOverTwoHours(m, interval);
+        std::set<int> wakes;
+        EXPECT_EQ(eventsOverTwoHours(m, interval, &wakes), all) << "interval " << interval;
+        std::set<int> missed;
+        std::set_difference(all.begin(), all.end(), wakes.begin(), wakes.end(),
+                            std::inserter(missed, missed.end()));
+        EXPECT_TRUE(missed.empty()) << "interval " << interval << ": ticks run late, the first "
+                                    << (missed.empty() ? 0 : *missed.begin());
+        // No more than once a minute, and once more for each reminder.
+        EXPECT_LE(wakes.size(), all.size() + 1) << "interval " << interval;
+    }
+}
 
 } // namespace

@@ -10,14 +10,20 @@
 
 namespace {
 
-struct Event {
-    std::int64_t at;      // ms by the clock
-    std::int64_t ticks;   // the ticks it stands for
+// An event, or what the pacer is told between events.
+struct Step {
+    std::int64_t at;             // ms by the clock
+    std::int64_t ticks;          // an event: the ticks it stands for; expect(): the time it gives
+    std::int64_t expect = 0;     // not an event but expect() for this tick after those counted
+    bool rest = false;           // not an event but rest()
 };
+
+Step expect(std::int64_t at, std::int64_t n, std::int64_t due) { return {at, due, n}; }
+Step rest(std::int64_t at) { return {at, 0, 0, true}; }
 
 struct PaceCase {
     std::string name;
-    std::vector<Event> events;   // from a start at 900, one period before the first
+    std::vector<Step> steps;   // from a start at 900, one period before the first
 };
 
 void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
@@ -28,8 +34,14 @@ TEST_P(Pacing, CountsWhatFellDue)
 {
     meter::TickPacer pacer(100);
     pacer.start(900);
-    for (const Event& e : GetParam().events)
-        EXPECT_EQ(pacer.ticksAt(e.at), e.ticks) << "at " << e.at;
+    for (const Step& s : GetParam().steps) {
+        if (s.rest)
+            pacer.rest();
+        else if (s.expect)
+            EXPECT_EQ(pacer.expect(s.at, s.expect), s.ticks) << "expect at " << s.at;
+        else
+            EXPECT_EQ(pacer.ticksAt(s.at), s.ticks) << "at " << s.at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"HeldUp3s", {{1000, 1}, {4000, 30}}},
         PaceCase{"HeldUpTheLongestGapCounted", {{1000, 1}, {11000, 100}}},
         // Asleep, say: the event is one tick, and the pace goes on from it.
-        PaceCase{"ALongerGapIsNotCounted", {{1000, 1}, {11100, 1}, {11200, 1}, {11500, 3}}}),
+        PaceCase{"ALongerGapIsNotCounted", {{1000, 1}, {11100, 1}, {11200, 1}, {11500, 3}}},
+        PaceCase{"WaitingForTheNextTickExcusesNoGap", {{1000, 1}, expect(1000, 1, 1100), {11100, 1}}},
+        // Left for later on purpose, as while nobody sees the reading.
+        PaceCase{"ASleepOfAMinuteIsOwedInFull",
+                 {{1000, 1}, expect(1000, 600, 61000), {61000, 600}, {61100, 1}}},
+        PaceCase{"WokenBeforeTheTickItSleptFor", {{1000, 1}, expect(1000, 600, 61000), {31000, 300}, {31100, 1}}},
+        PaceCase{"LateAfterASleepWithinTheGapCounted", {{1000, 1}, expect(1000, 600, 61000), {70900, 699}}},
+        PaceCase{"LateAfterASleepBeyondTheGapCounted",
+                 {{1000, 1}, expect(1000, 600, 61000), {90000, 600}, {90100, 1}}},
+        PaceCase{"ASleepIsExcusedOnce",
+                 {{1000, 1}, expect(1000, 600, 61000), {61000, 600}, {71100, 1}}},
+        // Every tick did nothing: none is owed, however long the rest.
+        PaceCase{"ARestPassesOverTheTicks", {{1000, 1}, rest(1000), {50000, 0}, expect(50030, 1, 50100), {50100, 1}}},
+        PaceCase{"ARestOfAnHour", {{1000, 1}, rest(1000), expect(3601030, 1, 3601100), {3601100, 1}}},
+        PaceCase{"ATickExactlyAtTheEndOfARestIsPassedOver", {rest(900), expect(1500, 1, 1600), {1600, 1}}},
+        PaceCase{"RestingAgainBeforeTheTick", {rest(900), expect(1030, 1, 1100), rest(1050), {1100, 0},
+                                               expect(1130, 1, 1200), {1200, 1}}}),
     [](const testing::TestParamInfo<PaceCase>& row) { return row.param.name; });
 
 TEST(Pacing, AStartForgetsWhatWasCounted)

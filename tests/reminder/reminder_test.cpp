@@ -444,8 +444,8 @@ private slots:
     // a reminder is open leaves it running until the reminder's OK.
     void lastWindowEndsTheProgram()
     {
-        w->Timer1->start();
         remindAt({0, 5, 0, 0});
+        w->setClock({});   // ticking by itself
         QPointer<frMessage> r = frMessage::instance();
         bool reminderOutlivedMain = false;
         bool okPressed = false;

@@ -142,13 +142,14 @@ inline void settle()
     }
 }
 
-// A main window whose ticks the test drives by hand, with a silent beep;
+// A main window whose ticks the test drives by hand, with a silent beep:
+// by its clock, which stands still, no tick of its own ever falls due.
 // `beforeShow` runs between creating and showing it.
 inline frmVelto* openMainWindow(const std::function<void(frmVelto*)>& beforeShow = {})
 {
     auto* w = new frmVelto;
     w->setBeep([] {});
-    w->Timer1->stop();
+    w->setClock([] { return qint64{0}; });
     if (beforeShow)
         beforeShow(w);
     w->show();
