@@ -340,12 +340,8 @@ void frmVelto::closeEvent(QCloseEvent* event)
     saving->saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
-    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized()) {
-        reminder->setWindowState((reminder->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        reminder->show();
-        reminder->raise();
-        reminder->activateWindow();
-    }
+    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized())
+        reminder->bringToUser();
     QWidget::closeEvent(event);
 }
 

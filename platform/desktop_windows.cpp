@@ -40,12 +40,44 @@ void markRunning()
 
 void makeTopmost(QWidget* window)
 {
-    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Without SWP_NOACTIVATE this would also activate the window, which
+    // appears while the user may be typing in another program.
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void withoutControlBox(QWidget*)
+{
+    // Qt gives a window with only Qt::WindowTitleHint a caption and a
+    // sizable border, without WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
+}
+
+void askForAttention(QWidget* window)
+{
+    if (window->isActiveWindow())
+        return;
+    // Until the window comes to the foreground, as Windows' own programs
+    // flash; Qt's alert() stops after ten flashes.
+    FLASHWINFO flash{};
+    flash.cbSize = sizeof flash;
+    flash.hwnd = reinterpret_cast<HWND>(window->winId());
+    flash.dwFlags = FLASHW_TRAY | FLASHW_TIMERNOFG;
+    FlashWindowEx(&flash);
 }
 
 bool topmostHonoured()
 {
     return true;
+}
+
+bool beepHeard()
+{
+    return true;
+}
+
+bool x11SessionOffered()
+{
+    return false;
 }
 
 namespace {

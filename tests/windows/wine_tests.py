@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import time
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -763,6 +764,10 @@ class InstalledCopy:
 
         wait_for(probe, 30, "the reminder through FindWindow")
         self.report.check(probed.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
+        style = set(probed.get("style", "").split())
+        self.report.check(style == {"caption", "thickframe"},
+                          f"its title bar has no system menu and no minimise or maximise box, its border is "
+                          f"sizable ({sorted(style)})")
         want = self.layout.size("frMessage")
         client = [int(v) for v in re.findall(r"\d+", probed.get("client", ""))]
         self.report.check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, want)),
@@ -781,11 +786,62 @@ class InstalledCopy:
         self.report.check(x.above(reminder, logo), "the reminder stays above a normal window activated after it")
         other.terminate()
 
+    def probe_texts(self, title):
+        """What window_probe says of a window: its lines as a dict, and its
+        child controls' texts."""
+        out = self.prefix.run([self.probe, title], timeout=60).stdout
+        lines = out.splitlines()
+        return (dict(line.split(" ", 1) for line in lines if " " in line),
+                [line[5:] for line in lines if line.startswith("text ")])
+
+    def typed_elsewhere(self, bells):
+        """Types into Notepad, in the foreground, until two seconds after the
+        reminder's bell: every key reaches Notepad, and the reminder, on
+        top, flashes its taskbar button instead of taking the keyboard."""
+        x, check = self.x, self.report.check
+        notepad = self.prefix.spawn(["notepad"])
+        pad = x.wait_window("Notepad$", 60)
+        x.run(["xdotool", "windowactivate", "--sync", str(pad)])
+        wait_for(lambda: self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1", 30,
+                 "Notepad in the foreground")
+        chunk = "jumps over the lazy dog "   # the Space would press a focused OK
+        typed, due = "", None
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and (due is None or time.monotonic() - due < 2):
+            x.type(chunk)
+            typed += chunk
+            if due is None and bells.count() >= 1:
+                due = time.monotonic()
+        check(due is not None, "a reminder fell due while typing into Notepad")
+        got = []
+
+        def caught_up():
+            got[:] = self.probe_texts("Untitled - Notepad")[1][:1]
+            return got == [typed]
+
+        eventually(caught_up, 10)
+        received = got[0] if got else ""
+        print(f"into Notepad while the reminder opened: typed {len(typed)} characters, received "
+              f"{len(received)}", flush=True)
+        check(received == typed, "every character typed into Notepad arrived there")
+        reminders = x.windows("^Reminder$")
+        check(len(reminders) == 1, "the reminder is still open")
+        check(self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1"
+              and self.probe_texts("Reminder")[0].get("foreground") == "0", "Notepad keeps the keyboard")
+        if reminders:
+            check(x.above(reminders[0], pad), "the reminder is above Notepad")
+            # Wine shows FlashWindowEx to the X window manager as this state.
+            check("_NET_WM_STATE_DEMANDS_ATTENTION" in x.prop(reminders[0], "_NET_WM_STATE"),
+                  "the reminder flashes its taskbar button (FlashWindowEx, _NET_WM_STATE_DEMANDS_ATTENTION)")
+        notepad.kill()
+        notepad.wait(30)
+
     def run_to_reminder(self):
         """From a kept reading just short of the first reminder (interval 5),
-        through the reminder, to Exit with it open and its OK."""
+        typing into another program as it falls due, through the reminder,
+        to Exit with it open and its OK."""
         x, check = self.x, self.report.check
-        write_kept(self.kept, 4, 59, 0)
+        write_kept(self.kept, 4, 52, 0)
         bells = Bells(x, self.bell_listener)
         # Started as the Start menu's "keeps its reading" shortcut starts it
         # (the shell's start would not wait for it, nor give its exit code).
@@ -793,9 +849,13 @@ class InstalledCopy:
         app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
-        # Start only switches counting on, so a repeated click does no harm.
-        check(until(lambda: press(x, main, self.layout, "frmVelto", "Command2"), lambda: x.windows("^Reminder$")),
-              "a reminder opens when the kept reading reaches minute 5")
+        # Start only switches counting on, so a repeated click does no harm:
+        # the first may come before the window takes input.
+        for _ in range(2):
+            press(x, main, self.layout, "frmVelto", "Command2")
+            time.sleep(1)
+        self.typed_elsewhere(bells)
+        check(eventually(lambda: x.windows("^Reminder$"), 30), "a reminder opens when the kept reading reaches minute 5")
         reminder = x.wait_window("^Reminder$", 30)
         self.reminder_from_windows()
         wait_for(lambda: bells.count() >= 1, 20, "the bell")
