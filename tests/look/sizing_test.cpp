@@ -23,7 +23,7 @@ private slots:
     {
         QTest::addColumn<qreal>("dpi");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("start");
+        QTest::addColumn<QRect>("startAt");
         QTest::newRow("96 dpi") << 96.0 << QSize(312, 243) << start;
         QTest::newRow("120 dpi") << 120.0 << QSize(390, 304) << QRect(10, 10, 61, 31);
         QTest::newRow("144 dpi") << 144.0 << QSize(468, 365) << QRect(12, 12, 74, 38);
@@ -34,11 +34,11 @@ private slots:
     {
         QFETCH(qreal, dpi);
         QFETCH(QSize, size);
-        QFETCH(QRect, start);
+        QFETCH(QRect, startAt);
         const look::Sizing sizing(dpi, dpi);
         QCOMPARE(sizing.growth(), 1.0);
         QCOMPARE(sizing.size(window), size);
-        QCOMPARE(sizing.place(::start, window.width()), start);
+        QCOMPARE(sizing.place(start, window.width()), startAt);
         const QRect l = sizing.place(label, window.width()), b = sizing.place(box, window.width());
         QVERIFY(l.left() + l.width() > b.left());
     }
