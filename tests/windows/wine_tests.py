@@ -481,6 +481,35 @@ def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
 
 
+def check_german(report, x, tmp, exe, setup, probe):
+    """On a German system (Wine's display language follows LANG, with the
+    locale made here), the program and its installer speak German: the help
+    with Qt's own texts, and the installer's first page."""
+    locales = os.path.join(tmp, "locales")
+    subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                   check=True, capture_output=True)
+    prefix = Prefix(x, os.path.join(tmp, "prefix-german"),
+                    {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LOCPATH": locales})
+    try:
+        prefix.env.pop("LANGUAGE", None)
+        check_message_box(report, x, prefix, exe, probe, "--help",
+                          lambda text: "Ein Betriebsstundenzähler" in text and "Aufruf:" in text)
+        asking = prefix.spawn([setup])
+        page = x.wait_window("^Quorvel Timer", 60)
+        texts = []
+
+        def german():
+            out = prefix.run([probe, x.run(["xdotool", "getwindowname", str(page)]).strip()], timeout=60).stdout
+            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+            return "Abbrechen" in texts
+
+        report.check(eventually(german, 30), f"the installer speaks German ({texts[:8]})")
+        asking.kill()
+        exit_code(asking)
+    finally:
+        prefix.close()
+
+
 def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
@@ -509,6 +538,7 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
         report.check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
+    check_german(report, x, tmp, os.path.join(root, "quorvel-timer.exe"), setup, probe)
 
 
 def differences(one, two):
