@@ -785,7 +785,14 @@ class InstalledCopy:
         mirrored right to left."""
         size = self.layout.windows[name]["size"]
         controls = self.layout.windows[name]["controls"]
-        rows = self.x.capture(window)
+        rows = []
+
+        def drawn():
+            # Mapped is not yet painted: until then Wine's window is black.
+            rows[:] = self.x.capture(window)
+            return rows and sum(rows[1]) > 100 * len(rows[1])
+
+        eventually(drawn, 20)
         scale = len(rows[0]) / size[0] if rows else 1
 
         def placed(x, y, width, height):
