@@ -9,6 +9,7 @@
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
 #include "main_window/layout.h"
+#include "main_window/placement.h"
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
 #include "main_window/typed_number.h"
@@ -42,9 +43,9 @@ frmVelto::frmVelto(QWidget* parent)
     setWindowTitle(QString::fromUtf8(identity::name) + QStringLiteral(" - ") + QString::fromUtf8(identity::makerUrl));
     setWindowIcon(look::appIcon());
     setFont(look::dialogFont());
-    setFixedSize(layout::window);
 
     createControls();
+    main_window::placeControls(*this);
     connectCommands();
 
     if (const QScreen* s = screen())
@@ -340,12 +341,8 @@ void frmVelto::closeEvent(QCloseEvent* event)
     saving->saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
-    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized()) {
-        reminder->setWindowState((reminder->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        reminder->show();
-        reminder->raise();
-        reminder->activateWindow();
-    }
+    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized())
+        reminder->bringToUser();
     QWidget::closeEvent(event);
 }
 

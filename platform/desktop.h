@@ -24,13 +24,39 @@ void markRunning();
 // Call before the window is first shown.
 void makeTopmost(QWidget* window);
 
-// Whether the running desktop honours makeTopmost().
+// For a window made with Qt::CustomizeWindowHint | Qt::WindowTitleHint: a
+// title bar with no window menu and no minimise, maximise or close button,
+// the border kept sizable, asked of the window manager in every way it may
+// read it. Call once the window's flags are set, before it is first shown.
+void withoutControlBox(QWidget* window);
+
+// Asks the desktop to draw the user's eye to a window that has appeared
+// without the keyboard (the taskbar button flashes, the window is marked
+// urgent for the window manager) until the user activates it.
+void askForAttention(QWidget* window);
+
+// Whether the running desktop honours makeTopmost(): Wayland compositors
+// ignore it, and an X11 window manager may not support it.
 bool topmostHonoured();
+
+// Whether QApplication::beep() is heard: Wayland gives a program no bell
+// to ring.
+bool beepHeard();
+
+// Whether an X11 session (XWayland) is at hand though the program runs
+// without it, so that starting it there would help.
+bool x11SessionOffered();
 
 // Tells the user what the command line asked for (help, the version) or what
 // is wrong with it, before any window exists: on the terminal or console the
 // program was started from, or, for a Windows program started from neither,
 // in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
+
+// The size, in points, of the dialog font the user chose, for windows drawn
+// at the classic 8 pt: on Windows, 8 pt times its text-size setting;
+// elsewhere the size of the desktop's own font, or 8 where the desktop
+// states none.
+qreal dialogPointSize();
 
 } // namespace platform

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop.h"
 
+#include "platform/x11_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,15 +38,93 @@ void makeTopmost(QWidget* window)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
+namespace {
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Clears the urgency hint once the user has come to the window: ICCCM
+// leaves that to the program, unlike Qt's _NET_WM_STATE_DEMANDS_ATTENTION.
+class UrgentUntilActive : public QObject {
+public:
+    static constexpr QLatin1StringView name{"urgent until active"};
+
+    explicit UrgentUntilActive(QWidget* window) : QObject(window)
+    {
+        setObjectName(name);
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            x11::setUrgent(static_cast<QWidget*>(watched), false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void withoutControlBox(QWidget* window)
+{
+    if (onX11())
+        x11::titleBarOnly(window);
+}
+
+void askForAttention(QWidget* window)
+{
+    if (window->isActiveWindow())
+        return;
+    QApplication::alert(window);
+    if (onX11() && !window->findChild<QObject*>(UrgentUntilActive::name, Qt::FindDirectChildrenOnly)) {
+        x11::setUrgent(window, true);
+        new UrgentUntilActive(window);
+    }
+}
+
 bool topmostHonoured()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (onWayland())
+        return false;
+    return !onX11() || x11::keepsAbove();
+}
+
+bool beepHeard()
+{
+    return !onWayland();
+}
+
+bool x11SessionOffered()
+{
+    return !onX11() && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
 void tell(const QString& text, bool isError)
 {
     std::fputs(qPrintable(text), isError ? stderr : stdout);
     std::fflush(isError ? stderr : stdout);
+}
+
+qreal dialogPointSize()
+{
+    const QFont desktop = QGuiApplication::font();
+    // What Qt falls back on where no platform theme states a font (a bare X
+    // server, a window manager without settings of its own).
+    if (desktop == QFont(QStringLiteral("Sans Serif"), 9))
+        return 8;
+    const qreal points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
+    // Beyond this, a window would no longer fit any screen.
+    return std::clamp(points, 4.0, 48.0);
 }
 
 } // namespace platform

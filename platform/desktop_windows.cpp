@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QWidget>
@@ -40,12 +41,44 @@ void markRunning()
 
 void makeTopmost(QWidget* window)
 {
-    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Without SWP_NOACTIVATE this would also activate the window, which
+    // appears while the user may be typing in another program.
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void withoutControlBox(QWidget*)
+{
+    // Qt gives a window with only Qt::WindowTitleHint a caption and a
+    // sizable border, without WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
+}
+
+void askForAttention(QWidget* window)
+{
+    if (window->isActiveWindow())
+        return;
+    // Until the window comes to the foreground, as Windows' own programs
+    // flash; Qt's alert() stops after ten flashes.
+    FLASHWINFO flash{};
+    flash.cbSize = sizeof flash;
+    flash.hwnd = reinterpret_cast<HWND>(window->winId());
+    flash.dwFlags = FLASHW_TRAY | FLASHW_TIMERNOFG;
+    FlashWindowEx(&flash);
 }
 
 bool topmostHonoured()
 {
     return true;
+}
+
+bool beepHeard()
+{
+    return true;
+}
+
+bool x11SessionOffered()
+{
+    return false;
 }
 
 namespace {
@@ -119,6 +152,13 @@ void inBox(const QString& text, bool isError)
     const bool columns = shown.contains(QLatin1Char('\n'));
     QDialog box;
     box.setWindowTitle(QString::fromUtf8(identity::name));
+    // At the text size the user chose, as the windows are.
+    const auto atTextSize = [](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * dialogPointSize() / 8);
+        return font;
+    };
+    box.setFont(atTextSize(box.font()));
     box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* icon = new QLabel;
@@ -135,7 +175,7 @@ void inBox(const QString& text, bool isError)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QWidget* body = label;
     if (columns) {
-        label->setFont(fixedPitchFont());
+        label->setFont(atTextSize(fixedPitchFont()));
         auto* scroll = new QScrollArea;
         scroll->setWidget(label);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -178,6 +218,16 @@ void tell(const QString& text, bool isError)
 {
     if (!toConsole(text, isError))
         inBox(text, isError);
+}
+
+qreal dialogPointSize()
+{
+    // Settings, Accessibility, Text size: 100 to 225 per cent.
+    const QSettings accessibility(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
+                                  QSettings::NativeFormat);
+    bool ok = false;
+    const int percent = accessibility.value(QStringLiteral("TextScaleFactor")).toInt(&ok);
+    return 8 * (ok ? std::clamp(percent, 100, 225) : 100) / 100.0;
 }
 
 } // namespace platform

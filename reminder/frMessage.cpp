@@ -4,22 +4,21 @@
 #include "dialogs/keys.h"
 #include "dialogs/message_box.h"
 #include "look/look.h"
+#include "look/sizing.h"
 #include "platform/desktop.h"
 #include "reminder/accessible.h"
+#include "reminder/keys_once_seen.h"
 #include "reminder/layout.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
 
 QPointer<frMessage> frMessage::current;
 
 namespace {
-
-constexpr QSize oneLineSize = reminder::layout::window;
-constexpr QRect oneLineLabel = reminder::layout::Label1;
-constexpr QRect oneLineButton = reminder::layout::Command1;
 
 // The message in lines of at most `width` pixels, broken at word boundaries
 // or, for a word longer than a line, anywhere. A tab counts as a blank: its
@@ -79,6 +78,26 @@ private:
     QList<int> starts;
 };
 
+// What the desktop cannot do for the reminder, told once, with advice only
+// where it helps: an X11 session where there is one to use.
+QString shortfall()
+{
+    if (!platform::beepHeard()) {
+        // Wayland, whose compositors keep no window on top either.
+        if (platform::x11SessionOffered())
+            return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows, "
+                                 "nor lets the program beep. To have both, start the program in an X11 or "
+                                 "XWayland session (for example with QT_QPA_PLATFORM=xcb).");
+        return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows, nor "
+                             "lets the program beep: other windows may cover the Reminder, and it opens "
+                             "without a sound.");
+    }
+    if (!platform::topmostHonoured())
+        return frMessage::tr("This desktop does not let the Reminder window stay on top of other windows: its "
+                             "window manager does not support it, so other windows may cover the Reminder.");
+    return {};
+}
+
 } // namespace
 
 frMessage::frMessage(const QString& message)
@@ -105,8 +124,26 @@ frMessage::frMessage(const QString& message)
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     // As on the main window.
     dialogs::pressOnReturn(Command1);
+    keys = new reminder::KeysOnceSeen(this, Command1);
 
+    // It opens while the user may be typing elsewhere: the keys stay there.
+    // Qt reads this when it makes the native window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     platform::makeTopmost(this);
+    platform::withoutControlBox(this);
+
+    // Its twips on this screen, grown in proportion where a line of the
+    // message or OK's caption would not fit; centred as it is, whichever
+    // way the language reads.
+    namespace layout = reminder::layout;
+    look::Sizing sizing(*this);
+    const look::TextRoom line = look::textRoom(Label1->font(), {}, Label1);
+    sizing.need(layout::Label1, {0, line.lineHeight});
+    const look::TextRoom ok = look::textRoom(Command1->font(), {Command1->text()}, Command1);
+    sizing.need(layout::Command1, {ok.width + 8, ok.lineHeight + 4});
+    const QSize oneLineSize = sizing.size(layout::window);
+    const QRect oneLineLabel = sizing.place(layout::Label1, layout::window.width());
+    const QRect oneLineButton = sizing.place(layout::Command1, layout::window.width());
 
     // The window grows downwards for a message that needs more lines, up to
     // half the screen's height; its height is what the label itself needs to
@@ -150,24 +187,37 @@ frMessage* frMessage::Show(const QString& message)
     const bool created = !current;
     if (created)
         current = new frMessage(message);
+    // In front and active, the user is reading it already.
+    const bool inFront = !created && current->isVisible() && !current->isMinimized() && current->isActiveWindow();
     // The window manager may let the user minimise it; a due reminder
-    // brings it back.
-    if (current->isMinimized())
+    // brings it back, shown anew: window managers (openbox among them)
+    // activate a window that maps itself from its icon, which would take
+    // the keyboard from the program the user is typing in.
+    if (current->isMinimized()) {
+        current->hide();
         current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
+    }
     current->show();
     current->raise();
-    if (!created)
+    if (inFront) {
         reminder::announce(current);
+    } else {
+        current->keys->appeared();
+        platform::askForAttention(current);
+        // Spoken once: screen readers present an activated alert
+        // themselves, so the notification is only for a reminder that
+        // the window manager has left inactive, as asked.
+        QTimer::singleShot(reminder::KeysOnceSeen::windowManagerActivation, current, [r = current.data()] {
+            if (!r->keys->activatedSinceAppearing())
+                reminder::announce(r);
+        });
+    }
 
-    static bool toldNotOnTop = false;
-    if (created && !toldNotOnTop && !platform::topmostHonoured()) {
-        toldNotOnTop = true;
-        dialogs::tell(dialogs::Message(tr("This desktop does not let the Reminder window stay on "
-                                          "top of other windows. To keep it on top, start the "
-                                          "program in an X11 or XWayland session (for example "
-                                          "with QT_QPA_PLATFORM=xcb)."),
-                                       QMessageBox::Information, tr("Reminder")),
-                      current);
+    static bool toldShortfall = false;
+    if (created && !toldShortfall) {
+        toldShortfall = true;
+        if (const QString told = shortfall(); !told.isEmpty())
+            dialogs::tell(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
     }
     return current;
 }
@@ -175,4 +225,13 @@ frMessage* frMessage::Show(const QString& message)
 frMessage* frMessage::instance()
 {
     return current;
+}
+
+void frMessage::bringToUser()
+{
+    keys->activatedByUser();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }

@@ -7,6 +7,10 @@
 class QLabel;
 class QPushButton;
 
+namespace reminder {
+class KeysOnceSeen;
+}
+
 // The always-on-top reminder. At most one exists; it takes its message once,
 // when it is created, and is destroyed when it is closed.
 class frMessage : public QWidget {
@@ -19,11 +23,17 @@ public:
     // The open reminder, if any.
     static frMessage* instance();
 
+    // Restored and activated at the user's own request (closing the main
+    // window), so that its keys answer it at once.
+    void bringToUser();
+
     QLabel* Label1;
     QPushButton* Command1;
 
 private:
     explicit frMessage(const QString& message);
+
+    reminder::KeysOnceSeen* keys;
 
     static QPointer<frMessage> current;
 };

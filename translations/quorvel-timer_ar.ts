@@ -221,8 +221,16 @@
         <translation>تذكير</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>لا يسمح سطح المكتب هذا لنافذة التذكير بالبقاء فوق النوافذ الأخرى. لإبقائها في المقدمة، شغّل البرنامج في جلسة X11 أو XWayland (مثلًا مع QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>لا يسمح سطح المكتب هذا لنافذة التذكير بالبقاء فوق النوافذ الأخرى، ولا للبرنامج بإصدار صفير. للحصول على الأمرين معًا، شغّل البرنامج في جلسة X11 أو XWayland (مثلًا مع QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>لا يسمح سطح المكتب هذا لنافذة التذكير بالبقاء فوق النوافذ الأخرى، ولا للبرنامج بإصدار صفير: قد تغطي نوافذ أخرى التذكير، وسيظهر دون صوت.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>لا يسمح سطح المكتب هذا لنافذة التذكير بالبقاء فوق النوافذ الأخرى: مدير النوافذ فيه لا يدعم ذلك، لذا قد تغطي نوافذ أخرى التذكير.</translation>
     </message>
 </context>
 <context>

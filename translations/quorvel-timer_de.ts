@@ -217,8 +217,16 @@
         <translation>Erinnerung</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben. Damit es im Vordergrund bleibt, starten Sie das Programm in einer X11- oder XWayland-Sitzung (zum Beispiel mit QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben und das Programm keinen Signalton ausgeben. Für beides starten Sie das Programm in einer X11- oder XWayland-Sitzung (zum Beispiel mit QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben und das Programm keinen Signalton ausgeben: Andere Fenster können die Erinnerung verdecken, und sie erscheint ohne Ton.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Diese Arbeitsumgebung lässt das Erinnerungsfenster nicht über anderen Fenstern bleiben: Der Fenstermanager unterstützt das nicht, daher können andere Fenster die Erinnerung verdecken.</translation>
     </message>
 </context>
 <context>

@@ -217,8 +217,16 @@
         <translation>Recordatorio</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Este escritorio no permite que la ventana del recordatorio permanezca encima de las demás. Para mantenerla encima, inicie el programa en una sesión X11 o XWayland (por ejemplo, con QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Este escritorio no permite que la ventana del recordatorio permanezca encima de las demás ni que el programa emita un pitido. Para tener ambas cosas, inicie el programa en una sesión X11 o XWayland (por ejemplo, con QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Este escritorio no permite que la ventana del recordatorio permanezca encima de las demás ni que el programa emita un pitido: otras ventanas pueden tapar el recordatorio, que se abrirá sin sonido.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Este escritorio no permite que la ventana del recordatorio permanezca encima de las demás: su gestor de ventanas no lo admite, así que otras ventanas pueden tapar el recordatorio.</translation>
     </message>
 </context>
 <context>

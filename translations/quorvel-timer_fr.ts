@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation>Argument inattendu « %1 ». Voir --help.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;». Voir --help.</translation>
     </message>
     <message>
         <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>
@@ -217,8 +217,16 @@
         <translation>Rappel</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Ce bureau ne permet pas à la fenêtre de rappel de rester au-dessus des autres fenêtres. Pour qu’elle reste au premier plan, lancez le programme dans une session X11 ou XWayland (par exemple avec QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Ce bureau ne permet pas à la fenêtre de rappel de rester au-dessus des autres fenêtres, ni au programme d’émettre un bip. Pour avoir les deux, lancez le programme dans une session X11 ou XWayland (par exemple avec QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Ce bureau ne permet pas à la fenêtre de rappel de rester au-dessus des autres fenêtres, ni au programme d’émettre un bip&#xa0;: d’autres fenêtres peuvent masquer le rappel, et il s’ouvre sans aucun son.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Ce bureau ne permet pas à la fenêtre de rappel de rester au-dessus des autres fenêtres&#xa0;: son gestionnaire de fenêtres ne le prend pas en charge, si bien que d’autres fenêtres peuvent masquer le rappel.</translation>
     </message>
 </context>
 <context>

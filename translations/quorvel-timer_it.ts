@@ -217,8 +217,16 @@
         <translation>Promemoria</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Questo desktop non consente alla finestra del promemoria di restare sopra le altre finestre. Per tenerla in primo piano, avviare il programma in una sessione X11 o XWayland (per esempio con QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Questo desktop non consente alla finestra del promemoria di restare sopra le altre finestre, né al programma di emettere un segnale acustico. Per avere entrambe le cose, avviare il programma in una sessione X11 o XWayland (per esempio con QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Questo desktop non consente alla finestra del promemoria di restare sopra le altre finestre, né al programma di emettere un segnale acustico: altre finestre possono coprire il promemoria, che si apre senza alcun suono.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Questo desktop non consente alla finestra del promemoria di restare sopra le altre finestre: il suo gestore delle finestre non lo supporta, quindi altre finestre possono coprire il promemoria.</translation>
     </message>
 </context>
 <context>

@@ -216,8 +216,16 @@
         <translation>リマインダー</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>このデスクトップでは、リマインダーウィンドウをほかのウィンドウより手前に表示し続けることができません。手前に表示し続けるには、X11 または XWayland のセッションでプログラムを起動してください (例: QT_QPA_PLATFORM=xcb)。</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>このデスクトップでは、リマインダーウィンドウをほかのウィンドウより手前に表示し続けることも、プログラムがビープ音を鳴らすこともできません。両方を有効にするには、X11 または XWayland のセッションでプログラムを起動してください (例: QT_QPA_PLATFORM=xcb)。</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>このデスクトップでは、リマインダーウィンドウをほかのウィンドウより手前に表示し続けることも、プログラムがビープ音を鳴らすこともできません。リマインダーがほかのウィンドウに隠れることがあり、開くときに音も鳴りません。</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>このデスクトップでは、リマインダーウィンドウをほかのウィンドウより手前に表示し続けることができません。ウィンドウマネージャーがこの機能に対応していないため、リマインダーがほかのウィンドウに隠れることがあります。</translation>
     </message>
 </context>
 <context>

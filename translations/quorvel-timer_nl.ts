@@ -217,8 +217,16 @@
         <translation>Herinnering</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Deze bureaubladomgeving laat het herinneringsvenster niet boven andere vensters blijven. Start het programma in een X11- of XWayland-sessie (bijvoorbeeld met QT_QPA_PLATFORM=xcb) om het bovenop te houden.</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Deze bureaubladomgeving laat het herinneringsvenster niet boven andere vensters blijven en laat het programma geen pieptoon geven. Start het programma in een X11- of XWayland-sessie (bijvoorbeeld met QT_QPA_PLATFORM=xcb) om allebei te krijgen.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Deze bureaubladomgeving laat het herinneringsvenster niet boven andere vensters blijven en laat het programma geen pieptoon geven: andere vensters kunnen de herinnering bedekken, en die verschijnt zonder geluid.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Deze bureaubladomgeving laat het herinneringsvenster niet boven andere vensters blijven: de vensterbeheerder ondersteunt dat niet, dus andere vensters kunnen de herinnering bedekken.</translation>
     </message>
 </context>
 <context>

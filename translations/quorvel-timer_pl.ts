@@ -218,8 +218,16 @@
         <translation>Przypomnienie</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>To środowisko pulpitu nie pozwala, by okno przypomnienia pozostawało nad innymi oknami. Aby było zawsze na wierzchu, uruchom program w sesji X11 lub XWayland (na przykład z QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>To środowisko pulpitu nie pozwala, by okno przypomnienia pozostawało nad innymi oknami, ani by program wydawał sygnał dźwiękowy. Aby mieć jedno i drugie, uruchom program w sesji X11 lub XWayland (na przykład z QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>To środowisko pulpitu nie pozwala, by okno przypomnienia pozostawało nad innymi oknami, ani by program wydawał sygnał dźwiękowy: inne okna mogą zasłonić przypomnienie, a pojawi się ono bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>To środowisko pulpitu nie pozwala, by okno przypomnienia pozostawało nad innymi oknami: jego menedżer okien tego nie obsługuje, więc inne okna mogą zasłonić przypomnienie.</translation>
     </message>
 </context>
 <context>

@@ -217,8 +217,16 @@
         <translation>Lembrete</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Esta área de trabalho não deixa a janela do lembrete ficar por cima das outras janelas. Para mantê-la por cima, inicie o programa em uma sessão X11 ou XWayland (por exemplo, com QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Esta área de trabalho não deixa a janela do lembrete ficar por cima das outras janelas nem deixa o programa emitir um bipe. Para ter as duas coisas, inicie o programa em uma sessão X11 ou XWayland (por exemplo, com QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Esta área de trabalho não deixa a janela do lembrete ficar por cima das outras janelas nem deixa o programa emitir um bipe: outras janelas podem cobrir o lembrete, e ele abre sem som.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Esta área de trabalho não deixa a janela do lembrete ficar por cima das outras janelas: o gerenciador de janelas não oferece suporte a isso, então outras janelas podem cobrir o lembrete.</translation>
     </message>
 </context>
 <context>

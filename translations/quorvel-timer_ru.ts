@@ -218,8 +218,16 @@
         <translation>Напоминание</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>Этот рабочий стол не позволяет окну напоминания оставаться поверх других окон. Чтобы оно было поверх, запустите программу в сеансе X11 или XWayland (например, с QT_QPA_PLATFORM=xcb).</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>Этот рабочий стол не позволяет окну напоминания оставаться поверх других окон, а программе — подавать звуковой сигнал. Чтобы было и то и другое, запустите программу в сеансе X11 или XWayland (например, с QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>Этот рабочий стол не позволяет окну напоминания оставаться поверх других окон, а программе — подавать звуковой сигнал: другие окна могут закрыть напоминание, и оно появится без звука.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>Этот рабочий стол не позволяет окну напоминания оставаться поверх других окон: его оконный менеджер этого не поддерживает, поэтому другие окна могут закрыть напоминание.</translation>
     </message>
 </context>
 <context>

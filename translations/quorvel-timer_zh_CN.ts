@@ -216,8 +216,16 @@
         <translation>提醒</translation>
     </message>
     <message>
-        <source>This desktop does not let the Reminder window stay on top of other windows. To keep it on top, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
-        <translation>此桌面不允许提醒窗口停留在其他窗口之上。要让它保持置顶，请在 X11 或 XWayland 会话中启动程序（例如使用 QT_QPA_PLATFORM=xcb）。</translation>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep. To have both, start the program in an X11 or XWayland session (for example with QT_QPA_PLATFORM=xcb).</source>
+        <translation>此桌面不允许提醒窗口停留在其他窗口之上，也不允许程序发出提示音。要同时获得这两项，请在 X11 或 XWayland 会话中启动程序（例如使用 QT_QPA_PLATFORM=xcb）。</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows, nor lets the program beep: other windows may cover the Reminder, and it opens without a sound.</source>
+        <translation>此桌面不允许提醒窗口停留在其他窗口之上，也不允许程序发出提示音：其他窗口可能会遮住提醒，而且提醒出现时没有声音。</translation>
+    </message>
+    <message>
+        <source>This desktop does not let the Reminder window stay on top of other windows: its window manager does not support it, so other windows may cover the Reminder.</source>
+        <translation>此桌面不允许提醒窗口停留在其他窗口之上：其窗口管理器不支持此功能，因此其他窗口可能会遮住提醒。</translation>
     </message>
 </context>
 <context>

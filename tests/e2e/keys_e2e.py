@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard on a real X server, with the server's own key repeat: a held
-key answers no box, Return presses the reminder's OK, Exit and the close box
-bring back a minimised reminder.
+key answers no box, Alt+Tab reaches the reminder and Return presses its OK,
+Exit and the close box bring back a minimised reminder.
 
 Usage: keys_e2e.py PROGRAM   (run inside dbus-run-session)
 """
@@ -145,13 +145,17 @@ def main(program):
         check(run.wait_end() == 0, "the program ends on SIGTERM")
 
         # Return presses the reminder's OK: from 59 s, interval 1, a reminder
-        # falls due a second after Start.
+        # falls due a second after Start. It leaves the keyboard to the main
+        # window; Alt+Tab reaches it.
         kept_file(kept, 0, 0, 59, 0)
         run = Run(x, program, kept)
         x.key("ctrl+a")
         x.type("1")
         x.key("Tab", "Tab", "Return")               # Start
         reminder = x.wait_window("^Reminder$", 10)
+        check(not eventually(lambda: run.active() == reminder, 1) and run.active() == run.main,
+              "the reminder leaves the keyboard to the main window")
+        x.key("alt+Tab")
         run.wait_active(reminder, "the reminder")
         x.key("Return")
         check(shown(lambda: not x.windows("^Reminder$")), "Return presses the reminder's OK")
@@ -168,7 +172,6 @@ def main(program):
             x.type("1")
             x.key("Tab", "Tab", "Return")           # Start, which keeps the focus
             reminder = x.wait_window("^Reminder$", 10)
-            run.wait_active(reminder, "the reminder")
             x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
             wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10,
                      "the reminder to be minimised")

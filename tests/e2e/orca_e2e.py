@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A real screen reader on the real program: Orca speaks the reminder's message
-when the reminder opens, and again when the next due reminder brings it back
-after the user has gone to the main window.
+once when the reminder opens while another program (xterm) has the keyboard,
+and once again when the next due reminder brings it back from minimised
+while the user is in the main window.
 
 Orca runs without a speech server; its debug log records every phrase it
 would speak ("SPEECH OUTPUT: '...'"). The log is written in blocks, so it is
@@ -27,8 +28,9 @@ import a11y  # noqa: E402
 
 APP = "Quorvel Timer"
 MESSAGE = "Stand up and stretch"
-# Two seconds of counting before the first reminder, at minute 1.
-KEPT = "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 58\nTenths= 0\n"
+# Five seconds of counting before the first reminder, at minute 1: time to
+# go to another program.
+KEPT = "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 55\nTenths= 0\n"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 
@@ -108,8 +110,13 @@ def main(program):
         app = x.spawn([program, f"--keep-reading={kept}"],
                       env=dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=app_log)
         main_window = x.wait_window(f"^{APP} - ", 20)
-        wait_for(lambda: ("label", "000000:00:58.0") in a11y.accessible_names(APP), 20,
+        wait_for(lambda: ("label", "000000:00:55.0") in a11y.accessible_names(APP), 20,
                  "the reading through assistive technology")
+        x.spawn(["xterm", "-title", "editor", "-geometry", "60x10+500+400", "-e", "sh", "-c", "exec cat >/dev/null"])
+        editor = x.wait_window("^editor$", 20)
+        x.run(["xdotool", "windowactivate", "--sync", str(main_window)])
+        wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(main_window), 10,
+                 "the main window to be the active window")
 
         def spoken_once(marker, before=None, timeout=20):
             """Waits for the message to be spoken after `marker`; the log
@@ -118,7 +125,8 @@ def main(program):
                        timeout, poll=0.5)
 
         # As a blind user would: interval 1, the message, then Start, all
-        # from the keyboard (the interval box has the focus at opening).
+        # from the keyboard (the interval box has the focus at opening);
+        # then to another program.
         x.key("ctrl+a")
         x.type("1")
         x.key("Tab")
@@ -126,24 +134,28 @@ def main(program):
         x.type(MESSAGE)
         x.key("Tab")
         x.key("Return")
+        x.run(["xdotool", "windowactivate", "--sync", str(editor)])
 
         reminder = x.wait_window("^Reminder$", 20)
-        wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(reminder), 10,
-                 "the reminder to be the active window")
-        spoken_once(reading_event("000000:01:00.0"))
+        label = a11y.find_label(APP, "0000")
+        wait_for(lambda: label.name >= "000000:01:02.0", 20, "two seconds after the reminder", poll=0.2)
+        check(x.run(["xdotool", "getactivewindow"]).strip() == str(editor), "xterm keeps the keyboard")
+        spoken_once(reading_event("000000:01:00.0"), reading_event("000000:01:02.0"))
         app_node = next(a for a in a11y.pyatspi.Registry.getDesktop(0) if a is not None and a.name == APP)
         roles = sorted((w.getRoleName(), w.name) for w in app_node if w is not None)
         check(any(role == "frame" and name.startswith(f"{APP} - ") for role, name in roles),
               f"the main window is a frame ({roles})")
         check(("alert", "Reminder") in roles, "the reminder is an alert")
 
-        # The user goes back to the main window; the reminder stays in front.
+        # The user minimises the reminder and goes to the main window.
+        x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
+        wait_for(lambda: "_NET_WM_STATE_HIDDEN" in x.prop(reminder, "_NET_WM_STATE"), 10, "the reminder to be minimised")
         x.run(["xdotool", "windowactivate", "--sync", str(main_window)])
         wait_for(lambda: x.run(["xdotool", "getactivewindow"]).strip() == str(main_window), 10,
                  "the main window to be the active window")
-        label = a11y.find_label(APP, "0000")
-        wait_for(lambda: label.name >= "000000:02:00.1", 75, "the next due reminder", poll=0.5)
-        spoken_once(reading_event("000000:02:00.0"))
+        wait_for(lambda: label.name >= "000000:02:02.0", 75, "the next due reminder", poll=0.5)
+        check("_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE"), "the next reminder restored it")
+        spoken_once(reading_event("000000:02:00.0"), reading_event("000000:02:02.0"))
 
         # Ended while the program runs: its events wake Orca to handle the signal.
         orca.terminate()
@@ -162,18 +174,18 @@ def main(program):
         lines = read_lines(orca_log)
         said = [m.group(1) for m in map(SPOKEN.search, lines) if m]
         check("Screen reader on." in said, "Orca said \"Screen reader on.\"")
-        # From the reminder's opening to the user's going to the main window.
-        title = f"{APP} - "
-        opening = spoken_after(lines, reading_event("000000:01:00.0"), before=reading_event("000000:02:00.0"))
+        # The first two seconds of each reminder.
+        opening = spoken_after(lines, reading_event("000000:01:00.0"), before=reading_event("000000:01:02.0"))
         print(f"at opening: {opening}", flush=True)
-        first_title = next((i for i, s in enumerate(opening or []) if s.startswith(title)), None)
-        check(opening is not None and first_title is not None, "the main window was spoken when activated")
-        check(opening is not None and MESSAGE in " ".join(opening[:first_title]),
-              "the message is spoken when the reminder opens")
-        back = spoken_after(lines, reading_event("000000:02:00.0"))
+        times = " ".join(opening or []).count(MESSAGE)
+        check(times == 1, f"the message is spoken once when the reminder opens behind xterm ({times} times)")
+        between = spoken_after(lines, reading_event("000000:01:02.0"), before=reading_event("000000:02:00.0"))
+        check(any(s.startswith(f"{APP} - ") for s in between or []), "the main window was spoken when activated")
+        back = spoken_after(lines, reading_event("000000:02:00.0"), before=reading_event("000000:02:02.0"))
         print(f"when it comes back: {back}", flush=True)
-        check(back is not None and MESSAGE in " ".join(back),
-              "the message is spoken again when the next reminder brings the reminder back")
+        times = " ".join(back or []).count(MESSAGE)
+        check(times == 1, f"the message is spoken once when the next reminder restores it from minimised "
+                          f"({times} times)")
         if report.failed:
             orca_out.seek(0)
             print("--- Orca's messages ---\n" + orca_out.read(), flush=True)

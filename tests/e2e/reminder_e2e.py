@@ -71,13 +71,17 @@ def main(program, bell_listener):
         elapsed = time.monotonic() - started
         check(59.5 <= elapsed <= 63, f"reminder after one minute of counting ({elapsed:.1f} s)")
         check("_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), "reminder has _NET_WM_STATE_ABOVE")
-        # Some window managers (openbox among them) draw their buttons anyway;
-        # the window asks for a title bar with no menu and no buttons.
+        # A title bar and the sizable border, but no window menu and no
+        # minimise, maximise or close button, in both of Motif's fields:
+        # window managers read the functions, the decorations or both.
         motif = [int(v, 16) for v in x.prop(reminder, "_MOTIF_WM_HINTS").split("=")[-1].split(",")]
         flags, functions, decorations = motif[:3]
-        no_buttons = flags & 1 and functions & 0x38 == 0            # no minimize, maximize, close
-        no_menu = not flags & 2 or decorations & 0x70 == 0          # no menu or buttons drawn
-        check(bool(no_buttons and no_menu), f"reminder asks for no control box (motif hints {motif})")
+        check(flags & 3 == 3 and functions == 0x6 and decorations == 0xe,
+              f"reminder asks for a title bar with no menu and no buttons in both Motif fields (hints {motif})")
+        # openbox 3.6 takes from the decorations only whether to draw a frame
+        # at all, and never removes its buttons for Motif's functions.
+        print("the actions openbox allows:", x.prop(reminder, "_NET_WM_ALLOWED_ACTIONS").split("=")[-1].strip(),
+              flush=True)
         wait_for(lambda: bells.count() >= 1, 5, "the bell")
 
         # The logo goes below the main window first, so that seeing it above

@@ -3,6 +3,7 @@
 #include "main_window/reading_label.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
+#include "reminder/keys_once_seen.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -98,6 +99,7 @@ private slots:
         QCOMPARE(r->Label1->text(), QStringLiteral("Remember to Save"));
         QCOMPARE(r->Command1->text(), QStringLiteral("OK"));
         QCOMPARE(r->Command1->geometry(), twips(1440, 840, 1215, 375));
+        r->activateWindow();   // as the user would
         QVERIFY(QTest::qWaitForWindowActive(r));
         QCOMPARE(QApplication::focusWidget(), r->Command1);
         QCOMPARE(beeps, 1);
@@ -105,8 +107,10 @@ private slots:
     }
 
     // Screen readers present the window as an alert with its message when it
-    // opens; a due reminder that finds it open, wherever it is, has them say
-    // the message again through a notification (the Orca test hears both).
+    // is activated. Each time a reminder appears, they hear the message once:
+    // through that activation where the window manager activates it anyway,
+    // or else (wherever it is: in front, behind the active window, coming
+    // back from the taskbar) through a notification (the Orca test hears it).
     void toScreenReaders_data()
     {
         QTest::addColumn<QString>("before");
@@ -126,19 +130,36 @@ private slots:
                     return i;
             return nullptr;
         };
+        // Time for the window manager's activation, and for the notification
+        // that follows where none came.
+        const auto settled = [] { QTest::qWait(int(3 * reminder::KeysOnceSeen::windowManagerActivation.count())); };
+        struct Activations : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::WindowActivate;
+                return false;
+            }
+        } activations;
 
         remindAt({0, 5, 0, 0});
         QPointer<frMessage> r = frMessage::instance();
+        r->installEventFilter(&activations);
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(r);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Reminder"));
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(r->Label1);
         QCOMPARE(alert->indexOfChild(label), 0);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Remember to Save"));
-        QVERIFY2(!notification(r), "the window's activation presents it at opening");
+        settled();
+        const bool toldAtOpening = notification(r);
+        QVERIFY2((activations.count > 0) != toldAtOpening, "at opening, the activation or a notification, not both");
 
         w->Text2->setText(QStringLiteral("Stretch your legs"));
-        if (before == QLatin1String("main window")) {
+        if (before.isEmpty()) {
+            r->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(r));
+        } else if (before == QLatin1String("main window")) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
         } else if (before == QLatin1String("minimised")) {
@@ -146,13 +167,21 @@ private slots:
         } else if (before == QLatin1String("hidden")) {
             r->hide();
         }
+        QTest::qWait(50);
+        activations.count = 0;
         remindAt({0, 10, 0, 0});
         QCOMPARE(frMessage::instance(), r.data());
+        settled();
         QAccessibleInterface* told = notification(r);
-        QVERIFY(told);
-        QCOMPARE(told->parent()->object(), r.data());
-        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Reminder"));
-        QCOMPARE(told->text(QAccessible::Description), QStringLiteral("Remember to Save"));
+        if (activations.count == 0) {
+            // Not presented by an activation: told.
+            QVERIFY(told);
+            QCOMPARE(told->parent()->object(), r.data());
+            QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Reminder"));
+            QCOMPARE(told->text(QAccessible::Description), QStringLiteral("Remember to Save"));
+        } else if (!toldAtOpening) {
+            QVERIFY2(!told, "activated as it came back: no notification besides");
+        }
     }
 
     void oneWindowForRemindersDueBeforeOK()
@@ -206,8 +235,10 @@ private slots:
         QFETCH(bool, closes);
         remindAt({0, 5, 0, 0});
         QPointer<frMessage> r = frMessage::instance();
+        r->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(r));
         QCOMPARE(QApplication::focusWidget(), r->Command1);
+        QTest::qWait(int(reminder::KeysOnceSeen::delay.count()) + 100);
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         if (repeat) {
             QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
@@ -217,6 +248,81 @@ private slots:
         }
         settle();
         QCOMPARE(r.isNull(), closes);
+    }
+
+    // Keys answer the reminder only once the user can have seen it. Where
+    // the window manager gives it the keyboard anyway (as the offscreen
+    // platform does), a press at once, the next key of someone typing,
+    // answers nothing, nor do the repeats of a key held from then; a fresh
+    // press a moment later does, and at once after a click on it.
+    void keysOnlyOnceItCanBeSeen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("first");
+        for (auto [name, key] : {std::pair("Return", Qt::Key_Return), std::pair("Enter", Qt::Key_Enter),
+                                 std::pair("Space", Qt::Key_Space)}) {
+            QTest::addRow("%s at once", name) << int(key) << "press";
+            QTest::addRow("%s held from then", name) << int(key) << "hold";
+        }
+        QTest::newRow("Return after a click") << int(Qt::Key_Return) << "click";
+    }
+
+    void keysOnlyOnceItCanBeSeen()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, first);
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        QWindow* window = r->windowHandle();
+        if (first == QLatin1String("click")) {
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, r->Label1->geometry().center());
+            QTest::keyClick(window, Qt::Key(key));
+            settle();
+            QVERIFY2(r.isNull(), "after a click on it, a key answers it at once");
+            return;
+        }
+        if (first == QLatin1String("press"))
+            QTest::keyClick(window, Qt::Key(key));
+        else
+            QTest::keyPress(window, Qt::Key(key));
+        settle();
+        QVERIFY2(r, "a key pressed as it appeared answers nothing");
+        QTest::qWait(int(reminder::KeysOnceSeen::delay.count()) + 100);
+        if (first == QLatin1String("hold")) {
+            for (bool flagged : {true, false}) {
+                sendHeldKey(r, key, Qt::NoModifier, flagged);
+                settle();
+                QVERIFY2(r, "the repeats of a key held since it appeared answer nothing");
+            }
+            QTest::keyRelease(window, Qt::Key(key));
+            settle();
+            QVERIFY(r);
+        }
+        QTest::keyClick(window, Qt::Key(key));
+        settle();
+        QVERIFY2(r.isNull(), "a fresh press once it can have been seen presses OK");
+    }
+
+    // On a real desktop the reminder leaves the keyboard where it is, when it
+    // opens and when it comes back from minimised.
+    void opensWithoutTakingTheKeyboard()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform activates every window it shows");
+        remindAt({0, 5, 0, 0});
+        QPointer<frMessage> r = frMessage::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        QTest::qWait(300);
+        QVERIFY2(w->isActiveWindow() && !r->isActiveWindow(), "opened");
+        r->showMinimized();
+        QTest::qWait(300);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        remindAt({0, 10, 0, 0});
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        QTest::qWait(300);
+        QVERIFY(!r->isMinimized());
+        QVERIFY2(w->isActiveWindow() && !r->isActiveWindow(), "restored");
     }
 
     void closedByTheWindowManagerActsAsOK()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /* Reports, from inside Wine, how Windows sees a top-level window:
- *   window_probe TITLE   prints "topmost 1|0" and the client size, or exits 1
- *                        when no window has that title; then the texts of
+ *   window_probe TITLE   prints "topmost 1|0", the client size, the title
+ *                        bar's parts ("style" and the names of the styles
+ *                        it has of WS_CAPTION, WS_THICKFRAME, WS_SYSMENU,
+ *                        WS_MINIMIZEBOX, WS_MAXIMIZEBOX), "foreground 1|0",
+ *                        or exits 1 when no window has that title; then the texts of
  *                        its child controls, one "text ..." line each;
  *                        then the owning process's working set and CPU time.
  *   window_probe --clipboard   prints the clipboard's text, in UTF-8, or
@@ -14,9 +17,12 @@
 
 static BOOL CALLBACK printText(HWND child, LPARAM unused)
 {
-    wchar_t text[1024];
+    /* WM_GETTEXT, not GetWindowTextW: for another process's window that
+       gives only a caption kept by the system, never an edit's text. */
+    static wchar_t text[65536];
+    DWORD_PTR length = 0;
     (void)unused;
-    if (GetWindowTextW(child, text, 1024) > 0)
+    if (SendMessageTimeoutW(child, WM_GETTEXT, 65536, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, &length) && length > 0)
         printf("text %ls\n", text);
     return TRUE;
 }
@@ -53,6 +59,11 @@ int wmain(int argc, wchar_t** argv)
     GetClientRect(window, &client);
     printf("topmost %d\nclient %ldx%ld\n", (style & WS_EX_TOPMOST) ? 1 : 0,
            client.right - client.left, client.bottom - client.top);
+    LONG_PTR frame = GetWindowLongPtrW(window, GWL_STYLE);
+    printf("style%s%s%s%s%s\n", (frame & WS_CAPTION) == WS_CAPTION ? " caption" : "",
+           (frame & WS_THICKFRAME) ? " thickframe" : "", (frame & WS_SYSMENU) ? " sysmenu" : "",
+           (frame & WS_MINIMIZEBOX) ? " minimizebox" : "", (frame & WS_MAXIMIZEBOX) ? " maximizebox" : "");
+    printf("foreground %d\n", GetForegroundWindow() == window ? 1 : 0);
     EnumChildWindows(window, printText, 0);
 
     DWORD pid = 0;

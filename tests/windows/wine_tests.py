@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import time
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -34,6 +35,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from report import Report  # noqa: E402
 from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
+from ink import inset, uncovered, whole  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -45,9 +47,12 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.
                "mpr.dll", "setupapi.dll", "wtsapi32.dll", "dwrite.dll", "d3d9.dll", "d3d11.dll",
                "dxgi.dll", "authz.dll", "comctl32.dll", "uiautomationcore.dll", "winspool.drv",
                "shcore.dll", "ntdll.dll", "crypt32.dll", "bcrypt.dll", "secur32.dll", "iphlpapi.dll"}
-# Everything at 100 % scaling; the main window's layout again at 125 % and
-# 150 % (Windows' own setting, LogPixels).
-SUITE_RUNS = ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$")))
+# Everything at 100 % scaling and text size; the main window's layout again
+# at 125 % and 150 % scaling (Windows' own setting, LogPixels), and both
+# windows at a text size of 150 % (Settings, Accessibility, Text size).
+TEXT_SIZE_TEST = "^main_window_text_size$"
+SUITE_RUNS = ((96, 100, ("-E", TEXT_SIZE_TEST)), (120, 100, ("-R", "^main_window_test$")),
+              (144, 100, ("-R", "^main_window_test$")), (96, 150, ("-R", TEXT_SIZE_TEST)))
 
 
 class Layout:
@@ -129,6 +134,11 @@ class Prefix:
                   "/d", str(dpi), "/f"])
         self.wait_idle()
 
+    def set_text_size(self, percent):
+        self.run(["reg", "add", r"HKCU\Software\Microsoft\Accessibility", "/v", "TextScaleFactor", "/t",
+                  "REG_DWORD", "/d", str(percent), "/f"])
+        self.wait_idle()
+
     def reg_query(self, key):
         return self.run(["reg", "query", key])
 
@@ -187,9 +197,11 @@ def run_suites(report, x, tmp, build, dll_dirs):
         return
     prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
     try:
-        for dpi, select in SUITE_RUNS:
+        for dpi, text_size, select in SUITE_RUNS:
             prefix.set_dpi(dpi)
-            report.count(*ctest(build, prefix, dll_dirs, f"{dpi}dpi", select))
+            prefix.set_text_size(text_size)
+            label = f"{dpi}dpi" + (f"-text{text_size}" if text_size != 100 else "")
+            report.count(*ctest(build, prefix, dll_dirs, label, select))
     finally:
         prefix.close()
 
@@ -469,6 +481,35 @@ def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
 
 
+def check_german(report, x, tmp, exe, setup, probe):
+    """On a German system (Wine's display language follows LANG, with the
+    locale made here), the program and its installer speak German: the help
+    with Qt's own texts, and the installer's first page."""
+    locales = os.path.join(tmp, "locales")
+    subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                   check=True, capture_output=True)
+    prefix = Prefix(x, os.path.join(tmp, "prefix-german"),
+                    {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LOCPATH": locales})
+    try:
+        prefix.env.pop("LANGUAGE", None)
+        check_message_box(report, x, prefix, exe, probe, "--help",
+                          lambda text: "Ein Betriebsstundenzähler" in text and "Aufruf:" in text)
+        asking = prefix.spawn([setup])
+        page = x.wait_window("^Quorvel Timer", 60)
+        texts = []
+
+        def german():
+            out = prefix.run([probe, x.run(["xdotool", "getwindowname", str(page)]).strip()], timeout=60).stdout
+            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+            return "Abbrechen" in texts
+
+        report.check(eventually(german, 30), f"the installer speaks German ({texts[:8]})")
+        asking.kill()
+        exit_code(asking)
+    finally:
+        prefix.close()
+
+
 def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
@@ -497,6 +538,7 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
         report.check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
+    check_german(report, x, tmp, os.path.join(root, "quorvel-timer.exe"), setup, probe)
 
 
 def differences(one, two):
@@ -595,6 +637,17 @@ def shortcut(path):
             strings[name] = text.rstrip("\0")
             at += 2 + size
     return target, strings.get("arguments", "")
+
+
+# Each control with a text: the edges a cut text would reach, the control's
+# own border, and the control whose top ends its text (the frame's title
+# ends where the reading begins).
+BUTTON = "left right top bottom"
+MAIN_TEXTS = [("Command2", BUTTON, 3, None), ("Command3", BUTTON, 3, None), ("Command1", BUTTON, 3, None),
+              ("Command4", BUTTON, 3, None), ("Label1", "right bottom", 0, None), ("Label2", "right bottom", 0, None),
+              ("Text1", "top bottom", 3, None), ("Text2", "top bottom", 3, None), ("LblTimer", "right bottom", 0, None),
+              ("Frame1", "right bottom", 0, "LblTimer")]
+REMINDER_TEXTS = [("Label1", "left right bottom", 0, None), ("Command1", BUTTON, 3, None)]
 
 
 class InstalledCopy:
@@ -722,6 +775,25 @@ class InstalledCopy:
         self.report.check(eventually(scaled, 20),
                           f"main window is {want[0]:g}x{want[1]:g} at {self.dpi} dpi ({got})")
 
+    def texts_whole(self, window, name, texts):
+        """Each text drawn whole in its control, measured from the pixels; the
+        controls where the layout puts them, in proportion to the client area."""
+        size = self.layout.windows[name]["size"]
+        controls = self.layout.windows[name]["controls"]
+        rows = self.x.capture(window)
+        scale = len(rows[0]) / size[0] if rows else 1
+
+        def placed(x, y, width, height):
+            left, top = round(x * scale), round(y * scale)
+            return left, top, round((x + width) * scale) - left, round((y + height) * scale) - top
+
+        for control, edges, by, height in texts:
+            x, y, width, h = controls[control]
+            rect = placed(x, y, width, controls[height][1] - y if height else h)
+            others = [placed(*r) for c, r in controls.items() if c != control and c not in ("Frame1", "LblTimer")]
+            ok, how = whole(rows, inset(uncovered(rect, others), by), edges.split())
+            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi ({how})")
+
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
         probed = {}
@@ -733,6 +805,10 @@ class InstalledCopy:
 
         wait_for(probe, 30, "the reminder through FindWindow")
         self.report.check(probed.get("topmost") == "1", "the reminder has WS_EX_TOPMOST (SetWindowPos)")
+        style = set(probed.get("style", "").split())
+        self.report.check(style == {"caption", "thickframe"},
+                          f"its title bar has no system menu and no minimise or maximise box, its border is "
+                          f"sizable ({sorted(style)})")
         want = self.layout.size("frMessage")
         client = [int(v) for v in re.findall(r"\d+", probed.get("client", ""))]
         self.report.check(len(client) == 2 and all(abs(c - w) <= 1 for c, w in zip(client, want)),
@@ -751,11 +827,62 @@ class InstalledCopy:
         self.report.check(x.above(reminder, logo), "the reminder stays above a normal window activated after it")
         other.terminate()
 
+    def probe_texts(self, title):
+        """What window_probe says of a window: its lines as a dict, and its
+        child controls' texts."""
+        out = self.prefix.run([self.probe, title], timeout=60).stdout
+        lines = out.splitlines()
+        return (dict(line.split(" ", 1) for line in lines if " " in line),
+                [line[5:] for line in lines if line.startswith("text ")])
+
+    def typed_elsewhere(self, bells):
+        """Types into Notepad, in the foreground, until two seconds after the
+        reminder's bell: every key reaches Notepad, and the reminder, on
+        top, flashes its taskbar button instead of taking the keyboard."""
+        x, check = self.x, self.report.check
+        notepad = self.prefix.spawn(["notepad"])
+        pad = x.wait_window("Notepad$", 60)
+        x.run(["xdotool", "windowactivate", "--sync", str(pad)])
+        wait_for(lambda: self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1", 30,
+                 "Notepad in the foreground")
+        chunk = "jumps over the lazy dog "   # the Space would press a focused OK
+        typed, due = "", None
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and (due is None or time.monotonic() - due < 2):
+            x.type(chunk)
+            typed += chunk
+            if due is None and bells.count() >= 1:
+                due = time.monotonic()
+        check(due is not None, "a reminder fell due while typing into Notepad")
+        got = []
+
+        def caught_up():
+            got[:] = self.probe_texts("Untitled - Notepad")[1][:1]
+            return got == [typed]
+
+        eventually(caught_up, 10)
+        received = got[0] if got else ""
+        print(f"into Notepad while the reminder opened: typed {len(typed)} characters, received "
+              f"{len(received)}", flush=True)
+        check(received == typed, "every character typed into Notepad arrived there")
+        reminders = x.windows("^Reminder$")
+        check(len(reminders) == 1, "the reminder is still open")
+        check(self.probe_texts("Untitled - Notepad")[0].get("foreground") == "1"
+              and self.probe_texts("Reminder")[0].get("foreground") == "0", "Notepad keeps the keyboard")
+        if reminders:
+            check(x.above(reminders[0], pad), "the reminder is above Notepad")
+            # Wine shows FlashWindowEx to the X window manager as this state.
+            check("_NET_WM_STATE_DEMANDS_ATTENTION" in x.prop(reminders[0], "_NET_WM_STATE"),
+                  "the reminder flashes its taskbar button (FlashWindowEx, _NET_WM_STATE_DEMANDS_ATTENTION)")
+        notepad.kill()
+        notepad.wait(30)
+
     def run_to_reminder(self):
         """From a kept reading just short of the first reminder (interval 5),
-        through the reminder, to Exit with it open and its OK."""
+        typing into another program as it falls due, through the reminder,
+        to Exit with it open and its OK."""
         x, check = self.x, self.report.check
-        write_kept(self.kept, 4, 59, 0)
+        write_kept(self.kept, 4, 52, 0)
         bells = Bells(x, self.bell_listener)
         # Started as the Start menu's "keeps its reading" shortcut starts it
         # (the shell's start would not wait for it, nor give its exit code).
@@ -763,11 +890,17 @@ class InstalledCopy:
         app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
-        # Start only switches counting on, so a repeated click does no harm.
-        check(until(lambda: press(x, main, self.layout, "frmVelto", "Command2"), lambda: x.windows("^Reminder$")),
-              "a reminder opens when the kept reading reaches minute 5")
+        self.texts_whole(main, "frmVelto", MAIN_TEXTS)
+        # Start only switches counting on, so a repeated click does no harm:
+        # the first may come before the window takes input.
+        for _ in range(2):
+            press(x, main, self.layout, "frmVelto", "Command2")
+            time.sleep(1)
+        self.typed_elsewhere(bells)
+        check(eventually(lambda: x.windows("^Reminder$"), 30), "a reminder opens when the kept reading reaches minute 5")
         reminder = x.wait_window("^Reminder$", 30)
         self.reminder_from_windows()
+        self.texts_whole(reminder, "frMessage", REMINDER_TEXTS)
         wait_for(lambda: bells.count() >= 1, 20, "the bell")
         self.reminder_above_others(reminder)
 

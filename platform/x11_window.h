@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the program asks of an X11 window manager beyond what Qt asks.
+
+class QWidget;
+
+namespace platform::x11 {
+
+// Whether the running window manager lists _NET_WM_STATE_ABOVE among the
+// states it supports (_NET_SUPPORTED); without a window manager, or without
+// that list, none keeps a window above the others.
+bool keepsAbove();
+
+// A title bar with neither a window menu nor minimise, maximise or close
+// buttons, and the sizable border. Qt sends only the Motif functions for
+// this, and window managers that read only the decorations (or both) draw
+// every button. Again after anything that makes Qt rewrite the hint (a
+// change of the window's flags).
+void titleBarOnly(QWidget* window);
+
+// Sets or clears the ICCCM urgency hint, which some window managers and
+// panels show where they do not read _NET_WM_STATE_DEMANDS_ATTENTION.
+void setUrgent(QWidget* window, bool urgent);
+
+} // namespace platform::x11

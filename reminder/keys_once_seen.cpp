@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reminder/keys_once_seen.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+namespace reminder {
+
+KeysOnceSeen::KeysOnceSeen(QWidget* w, QPushButton* b) : QObject(w), window(w), button(b)
+{
+    window->installEventFilter(this);
+    // After the button's own filters, so that this one sees the keys first.
+    button->installEventFilter(this);
+}
+
+void KeysOnceSeen::appeared()
+{
+    since.start();
+    byUser = false;
+    activated = false;
+}
+
+bool KeysOnceSeen::guarding() const
+{
+    return !byUser && since.isValid() && !since.hasExpired(delay.count());
+}
+
+bool KeysOnceSeen::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (watched != window)
+            break;
+        activated = true;
+        if (since.isValid() && since.hasExpired(windowManagerActivation.count()))
+            byUser = true;
+        break;
+    case QEvent::MouseButtonPress:
+        // A click anywhere on it (the label, the border's inside).
+        byUser = true;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        if (watched != button)
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        if (event->type() == QEvent::KeyRelease) {
+            releasedAt.insert(k, key->timestamp());
+            return heldFromBefore.contains(k);
+        }
+        if (guarding()) {
+            heldFromBefore.insert(k);
+            return true;
+        }
+        if (heldFromBefore.contains(k)) {
+            const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && releasedAt.value(k) == key->timestamp());
+            if (repeat)
+                return true;
+            heldFromBefore.remove(k);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace reminder
