@@ -3,14 +3,15 @@
 """Start-up time, memory and CPU of the real program, beside a bare Qt label.
 
 Usage: python3 bench/footprint.py BUILD_DIR [OTHER_BUILD_DIR ...] [--runs N] [--seconds S]
-           [--language LANG]
+           [--language LANG] [--beside LANG]
 
 Under Xvfb with openbox and no assistive technology: for the bare label of
 the first build and the program of every build named, the time from exec
 until its window is viewable (median, min and max of N runs taken in turns,
 polled every millisecond by map_time), then, with all counting side by side
 for S seconds, CPU seconds per minute and VmRSS/VmHWM at the end. --language
-starts every program in that language (LANGUAGE and LANG), e.g. de_DE.UTF-8.
+starts every program in that language (LANGUAGE and LANG), e.g. de_DE.UTF-8;
+--beside adds the first build's program once more, started in that language.
 """
 
 import argparse
@@ -27,9 +28,14 @@ from xsession import XSession  # noqa: E402
 TICK = os.sysconf("SC_CLK_TCK")
 
 
-def start(x, map_time, program, title):
+def in_language(env, language):
+    return dict(env, LANGUAGE=language.split(".")[0], LANG=language, LC_ALL=language) if language else env
+
+
+def start(x, map_time, program, title, language=None):
     out = subprocess.run([map_time, title, program],
-                         env=x.env, capture_output=True, text=True, check=True, timeout=60).stdout
+                         env=in_language(x.env, language), capture_output=True, text=True, check=True,
+                         timeout=60).stdout
     pid, ms = out.split()
     return int(pid), float(ms)
 
@@ -57,17 +63,21 @@ def stop(pid):
         pass
 
 
+def names_first(builds):
+    return builds[0].rstrip("/") if len(builds) > 1 else "quorvel-timer"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("builds", nargs="+")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--language")
+    parser.add_argument("--beside")
     args = parser.parse_args()
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    if args.language:
-        env.update(LANGUAGE=args.language.split(".")[0], LANG=args.language, LC_ALL=args.language)
+    env = in_language(env, args.language)
     os.environ.clear()
     os.environ.update(env)
     map_time = os.path.join(args.builds[0], "bench", "map_time")
@@ -75,6 +85,9 @@ def main():
     for b in args.builds:
         name = b.rstrip("/") if len(args.builds) > 1 else "quorvel-timer"
         programs[name] = (os.path.join(b, "app", "quorvel-timer"), "Quorvel Timer - ")
+    if args.beside:
+        programs[f"{names_first(args.builds)} {args.beside}"] = (
+            os.path.join(args.builds[0], "app", "quorvel-timer"), "Quorvel Timer - ", args.beside)
     names = list(programs)
     width = max(len(n) for n in names)
 

@@ -103,6 +103,8 @@ set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The mutex the running program holds (platform/desktop_windows.cpp).
 set(CPACK_QUORVEL_RUNNING_MUTEX "Local\\${QUORVEL_RUNNING_MARK}")
+# The installer's languages and its own texts in them.
+set(CPACK_QUORVEL_NSIS_LANGUAGES ${PROJECT_SOURCE_DIR}/packaging/windows/languages.nsh)
 set(CPACK_RESOURCE_FILE_LICENSE ${text_dir}/COPYING.txt)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/InstallTreeTimes.cmake)
 # What scripts/windows names the packages by (CPack changes the variable for

@@ -61,7 +61,7 @@ QByteArray lockNoteText()
 {
     const QByteArray end = lineEndsCrLf ? "\r\n" : "\n";
     return lockMark.toByteArray() + end
-        + "; Held by a running meter, which keeps its reading in the file of the same name without \".lock\"." + end
+        + "; The lock of a meter that keeps a reading; the meter removes it when it ends." + end
         + "Process=" + QByteArray::number(QCoreApplication::applicationPid()) + end
         + "PidNamespace=" + pidNamespace().toUtf8() + end
         + "Host=" + host().toUtf8() + end;

@@ -423,12 +423,16 @@ Outcome lockFile(const QByteArray& name)
             if (!note || gone(shownHolder(*note))) {
                 if (attempt + 1 < 40)
                     continue;
-                if (!note)
-                    return foreign(QCoreApplication::translate("keeping", "it is not a lock file of this program, and something holds a lock on it."));
+                if (!note) {
+                    Outcome o = refusal(QCoreApplication::translate("keeping", "it is not a lock file of this program, and something holds a lock on it."));
+                    o.foreign = true;
+                    return o;
+                }
             }
             Outcome o;
             o.kind = Outcome::Busy;
-            o.holder = note ? shownHolder(*note) : 0;
+            // Never a process that has ended (a lock held as it was left, on a read-only medium).
+            o.holder = note && !gone(shownHolder(*note)) ? shownHolder(*note) : 0;
             return o;
         }
         struct stat there {};

@@ -11,11 +11,9 @@ namespace look {
 // The program's icon, built in.
 QIcon appIcon();
 
-// The classic dialog font, with metric-compatible stand-ins where it is absent.
-QFont dialogFont(qreal pointSize = 8, bool bold = false);
-
-// The largest point size, at most the font's own, at which every sample,
-// laid out from the top left, is drawn within width x height pixels.
-QFont fitted(QFont font, const QStringList& samples, int width, int height);
+// The classic dialog font, with metric-compatible stand-ins where it is
+// absent, at the size the user chose: `designPoints` of a design drawn at
+// 8 pt grow or shrink with it.
+QFont dialogFont(qreal designPoints = 8, bool bold = false);
 
 } // namespace look

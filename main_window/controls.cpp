@@ -2,7 +2,6 @@
 #include "main_window/controls.h"
 
 #include "dialogs/keys.h"
-#include "look/look.h"
 #include "main_window/reading_label.h"
 
 #include <QGroupBox>
@@ -42,18 +41,6 @@ public:
     }
 };
 
-// The widest texts the reading can show.
-QStringList readingSamples()
-{
-    QStringList samples;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        const QString d(QLatin1Char{digit});
-        samples << d.repeated(6) + QLatin1Char(':') + d.repeated(2) + QLatin1Char(':')
-                       + d.repeated(2) + QLatin1Char('.') + d;
-    }
-    return samples;
-}
-
 template <class Control>
 Control* placed(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
@@ -71,7 +58,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 {
     auto* l = placed<QLabel>(parent, name, text, geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFont(look::fitted(l->font(), {text}, geometry.width(), geometry.height()));
     return l;
 }
 
@@ -80,8 +66,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 {
     auto* b = placed<QPushButton>(parent, name, text, geometry);
     b->setAutoDefault(false);
-    // Room for the bevel on either side.
-    b->setFont(look::fitted(font, {text}, geometry.width() - 8, geometry.height() - 4));
+    b->setFont(font);
     dialogs::pressOnReturn(b);
     return b;
 }
@@ -95,7 +80,7 @@ QGroupBox* makeReadingFrame(QWidget* parent, const char* name, const QString& ti
                             const QFont& font)
 {
     auto* frame = placed<QGroupBox>(parent, name, title, geometry);
-    frame->setFont(look::fitted(font, {title}, geometry.width() - 16, 24));
+    frame->setFont(font);
     frame->setAutoFillBackground(true);
     auto* style = new FrameStyle;
     style->setParent(frame);
@@ -113,7 +98,7 @@ ReadingLabel* makeReading(QGroupBox* frame, const char* name, QRect geometry, co
 {
     auto* reading = placed<ReadingLabel>(frame, name, QStringLiteral("000000:00:00.0"), geometry);
     reading->setPalette(frame->palette());
-    reading->setFont(look::fitted(font, readingSamples(), geometry.width(), geometry.height()));
+    reading->setFont(font);
     reading->setAccessibleDescription(frame->title());
     return reading;
 }

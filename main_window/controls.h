@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's controls, each made at its place with its name and a
-// font that fits its text there.
+// The main window's controls, each made at its place in the design with its
+// name and font; placeControls() then puts them where they go on the screen.
 
 #include <QFont>
 #include <QRect>
@@ -21,11 +21,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
                         const QFont& font);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect geometry);
-// The pale yellow frame around the reading, its title in `font` where it fits.
+// The pale yellow frame around the reading, its title in `font`.
 QGroupBox* makeReadingFrame(QWidget* parent, const char* name, const QString& title, QRect geometry,
                             const QFont& font);
-// The reading, within its frame, in the largest size of `font` at which
-// every reading fits.
+// The reading, within its frame.
 ReadingLabel* makeReading(QGroupBox* frame, const char* name, QRect geometry, const QFont& font);
 
 } // namespace main_window

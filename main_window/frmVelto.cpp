@@ -9,6 +9,7 @@
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
 #include "main_window/layout.h"
+#include "main_window/placement.h"
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
 #include "main_window/typed_number.h"
@@ -42,9 +43,9 @@ frmVelto::frmVelto(QWidget* parent)
     setWindowTitle(QString::fromUtf8(identity::name) + QStringLiteral(" - ") + QString::fromUtf8(identity::makerUrl));
     setWindowIcon(look::appIcon());
     setFont(look::dialogFont());
-    setFixedSize(layout::window);
 
     createControls();
+    main_window::placeControls(*this);
     connectCommands();
 
     if (const QScreen* s = screen())

@@ -54,14 +54,17 @@ void ReadingLabel::setText(const QString& text)
     while (first < text.size() && first < shown.size() && text[first] == shown[first])
         ++first;
     shown = text;
+    const qreal before = origin();
     layOut(first);
     // Painted at once: a posted update would cost the event loop a wake-up
     // of its own on every tick.
     // At a fractional scale factor (125 %, 150 %) the edge of a partial area
     // falls inside a device pixel, which a partial paint and a full one
-    // rasterise differently: there the whole reading is repainted.
+    // rasterise differently: there the whole reading is repainted, as it is
+    // when a right-aligned reading changes its width.
     const qreal ratio = devicePixelRatioF();
-    const int left = ratio == std::floor(ratio) ? static_cast<int>(std::floor(starts[first])) : 0;
+    const bool partial = ratio == std::floor(ratio) && origin() == before;
+    const int left = partial ? static_cast<int>(std::floor(origin() + starts[first])) : 0;
     repaint(QRect(left, 0, width(), height()));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -72,6 +75,22 @@ void ReadingLabel::setText(const QString& text)
 QSize ReadingLabel::sizeHint() const
 {
     return QSize(static_cast<int>(std::ceil(starts.last())), static_cast<int>(std::ceil(metrics.height())));
+}
+
+QStringList ReadingLabel::widestTexts()
+{
+    QStringList texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString d(QLatin1Char{digit});
+        texts << d.repeated(6) + QLatin1Char(':') + d.repeated(2) + QLatin1Char(':') + d.repeated(2)
+                     + QLatin1Char('.') + d;
+    }
+    return texts;
+}
+
+qreal ReadingLabel::origin() const
+{
+    return layoutDirection() == Qt::RightToLeft ? width() - starts.last() : 0;
 }
 
 void ReadingLabel::layOut(qsizetype first)
@@ -88,7 +107,8 @@ void ReadingLabel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.fillRect(event->rect(), palette().color(backgroundRole()));
     p.setPen(palette().color(foregroundRole()));
-    const qreal left = event->rect().left();
+    const qreal at = origin();
+    const qreal left = event->rect().left() - at;
     // Each character at its place in the whole line, so that a partial
     // repaint matches a full one.
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -100,12 +120,14 @@ void ReadingLabel::paintEvent(QPaintEvent* event)
             glyph->setTextFormat(Qt::PlainText);
             glyph->prepare(QTransform(), font());
         }
-        p.drawStaticText(QPointF(starts[i], 0), *glyph);
+        p.drawStaticText(QPointF(at + starts[i], 0), *glyph);
     }
 }
 
 void ReadingLabel::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
     if (event->type() == QEvent::FontChange) {
         metrics = QFontMetricsF(font());
         glyphs.clear();

@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // A one-line label for a text that changes ten times a second, mostly in its
 // last character: a change repaints only the characters from the first one
-// that differs. Left and top aligned, on the palette's window colour; shown
-// to assistive technology as a static text named by its text.
+// that differs. Top aligned, at the leading edge (the right one right to
+// left, its digits still read left to right), on the palette's window
+// colour; shown to assistive technology as a static text named by its text.
 class ReadingLabel : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The widest readings there are, one for each digit.
+    static QStringList widestTexts();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -29,6 +34,8 @@ protected:
 private:
     // Where each character from `first` on starts, and where the last ends.
     void layOut(qsizetype first = 0);
+    // Where the line starts within the label.
+    qreal origin() const;
 
     QString shown;
     QFontMetricsF metrics;

@@ -67,4 +67,10 @@ bool x11SessionOffered();
 // in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
 
+// The size, in points, of the dialog font the user chose, for windows drawn
+// at the classic 8 pt: on Windows, 8 pt times its text-size setting;
+// elsewhere the size of the desktop's own font, or 8 where the desktop
+// states none.
+qreal dialogPointSize();
+
 } // namespace platform

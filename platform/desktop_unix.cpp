@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -122,6 +125,18 @@ void tell(const QString& text, bool isError)
 {
     std::fputs(qPrintable(text), isError ? stderr : stdout);
     std::fflush(isError ? stderr : stdout);
+}
+
+qreal dialogPointSize()
+{
+    const QFont desktop = QGuiApplication::font();
+    // What Qt falls back on where no platform theme states a font (a bare X
+    // server, a window manager without settings of its own).
+    if (desktop == QFont(QStringLiteral("Sans Serif"), 9))
+        return 8;
+    const qreal points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
+    // Beyond this, a window would no longer fit any screen.
+    return std::clamp(points, 4.0, 48.0);
 }
 
 } // namespace platform

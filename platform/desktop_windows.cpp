@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -172,6 +173,13 @@ void inBox(const QString& text, bool isError)
     const bool columns = shown.contains(QLatin1Char('\n'));
     QDialog box;
     box.setWindowTitle(QString::fromUtf8(identity::name));
+    // At the text size the user chose, as the windows are.
+    const auto atTextSize = [](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * dialogPointSize() / 8);
+        return font;
+    };
+    box.setFont(atTextSize(box.font()));
     box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* icon = new QLabel;
@@ -188,7 +196,7 @@ void inBox(const QString& text, bool isError)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QWidget* body = label;
     if (columns) {
-        label->setFont(fixedPitchFont());
+        label->setFont(atTextSize(fixedPitchFont()));
         auto* scroll = new QScrollArea;
         scroll->setWidget(label);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -231,6 +239,16 @@ void tell(const QString& text, bool isError)
 {
     if (!toConsole(text, isError))
         inBox(text, isError);
+}
+
+qreal dialogPointSize()
+{
+    // Settings, Accessibility, Text size: 100 to 225 per cent.
+    const QSettings accessibility(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
+                                  QSettings::NativeFormat);
+    bool ok = false;
+    const int percent = accessibility.value(QStringLiteral("TextScaleFactor")).toInt(&ok);
+    return 8 * (ok ? std::clamp(percent, 100, 225) : 100) / 100.0;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/message_box.h"
 #include "look/look.h"
+#include "look/sizing.h"
 #include "platform/desktop.h"
 #include "reminder/accessible.h"
 #include "reminder/keys_once_seen.h"
@@ -18,10 +19,6 @@
 QPointer<frMessage> frMessage::current;
 
 namespace {
-
-constexpr QSize oneLineSize = reminder::layout::window;
-constexpr QRect oneLineLabel = reminder::layout::Label1;
-constexpr QRect oneLineButton = reminder::layout::Command1;
 
 // The message in lines of at most `width` pixels, broken at word boundaries
 // or, for a word longer than a line, anywhere. A tab counts as a blank: its
@@ -134,6 +131,19 @@ frMessage::frMessage(const QString& message)
     setAttribute(Qt::WA_ShowWithoutActivating);
     platform::makeTopmost(this);
     platform::withoutControlBox(this);
+
+    // Its twips on this screen, grown in proportion where a line of the
+    // message or OK's caption would not fit; centred as it is, whichever
+    // way the language reads.
+    namespace layout = reminder::layout;
+    look::Sizing sizing(*this);
+    const look::TextRoom line = look::textRoom(Label1->font(), {}, Label1);
+    sizing.need(layout::Label1, {0, line.lineHeight});
+    const look::TextRoom ok = look::textRoom(Command1->font(), {Command1->text()}, Command1);
+    sizing.need(layout::Command1, {ok.width + 8, ok.lineHeight + 4});
+    const QSize oneLineSize = sizing.size(layout::window);
+    const QRect oneLineLabel = sizing.place(layout::Label1, layout::window.width());
+    const QRect oneLineButton = sizing.place(layout::Command1, layout::window.width());
 
     // The window grows downwards for a message that needs more lines, up to
     // half the screen's height; its height is what the label itself needs to

@@ -25,25 +25,28 @@ suites=(libgtest-dev libbenchmark-dev libx11-dev)
 imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
 
 run=("${build[@]}")
-# Besides the suites: a normal window to stack against (xlogo), a terminal
-# to type into (xterm), weston with XWayland and Qt's Wayland platform, the
-# screen reader Orca, a platform theme with dark colour schemes (qt6ct), what
-# checks the install tree, the manual page and the Debian package (and shows
-# how two builds of it differ), and clang with its runtimes for the fuzz
-# target.
-test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" x11-apps xterm weston xwayland qt6-wayland
-      orca qt6ct desktop-file-utils appstream dpkg-dev file lintian man-db groff-base diffoscope-minimal
+# Besides the suites: a font with Chinese and Japanese for their
+# translations, the locales' sources that the tests compile with localedef, a
+# normal window to stack against (xlogo), a terminal to type into (xterm),
+# weston with XWayland and Qt's Wayland platform, the screen reader Orca, a
+# platform theme with dark colour schemes (qt6ct), what checks the install
+# tree, the manual page and the Debian package (and shows how two builds of it
+# differ), and clang with its runtimes for the fuzz target.
+test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" fonts-wqy-microhei locales x11-apps xterm weston
+      xwayland qt6-wayland orca qt6ct desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+      diffoscope-minimal
       clang libclang-rt-14-dev)
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
 icons=("${imagemagick[@]}")
 # The host's Qt tools (the cross Qt must match them) and Qt Linguist's, Qt's
 # own translations to ship, what unpacks Debian's Qt source, mingw-w64 and
-# NSIS; for the tests also GoogleTest's source, Wine, and the bell listener's
-# raw X.
+# NSIS; for the tests also GoogleTest's source, Wine, the bell listener's
+# raw X and the locales' sources for a German Wine.
 windows=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
          python3 dpkg-dev xz-utils g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
-windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev diffoscope-minimal)
+windows_test=("${windows[@]}" googletest wine64 "${session[@]}" x11-apps python3 libx11-dev diffoscope-minimal
+              locales)
 
 case "${1:-}" in
   run) wanted=("${run[@]}") ;;

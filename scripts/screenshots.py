@@ -3,7 +3,8 @@
 """Retakes the README's screenshots from the real program under Xvfb.
 
 Usage: scripts/screenshots.py [PROGRAM]   (default: build/app/quorvel-timer)
-Takes a little over a minute: the reminder appears after one minute of counting.
+Takes a little over a minute: the reminder appears after one minute of counting. Also
+the main window in German and in Arabic.
 """
 
 import os
@@ -25,8 +26,21 @@ def frame_shot(x, window, path):
     subprocess.run(["import", "-silent", "-frame", "-window", str(window), path], env=x.env, check=True)
 
 
+def language_shot(x, program, locale, path):
+    """The main window counting, in the language of `locale`."""
+    app = x.spawn([program], env=dict(x.env, LANG=locale, LANGUAGE=""))
+    main_window = x.wait_window("^Quorvel Timer - ", 20)
+    x.key("Tab", "Tab", "Return")   # on through the message box to Start
+    time.sleep(7.35)
+    frame_shot(x, main_window, path)
+    app.terminate()
+    app.wait(10)
+
+
 def main(program):
     with XSession(size="800x600x24") as x:
+        for language, locale in (("de", "de_DE.UTF-8"), ("ar", "ar_EG.UTF-8")):
+            language_shot(x, program, locale, os.path.join(root, "docs", f"main-window-{language}.png"))
         app = x.spawn([program])
         main_window = x.wait_window("^Quorvel Timer - ", 20)
         x.key("ctrl+a")

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;. See --help.</source>
-        <translation>Argument inattendu « %1 ». Voir --help.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;». Voir --help.</translation>
     </message>
     <message>
         <source>The name of the file after --keep-reading is not valid UTF-8, so it cannot be used exactly as given. Rename the file or choose another.</source>

@@ -6,8 +6,6 @@ Usage: long_reminder_e2e.py PROGRAM   (run inside dbus-run-session)
 """
 
 import os
-import struct
-import subprocess
 import sys
 import tempfile
 
@@ -18,23 +16,6 @@ from report import Report  # noqa: E402
 # More than half the label wide and less than all of it, so each word takes a
 # line of its own; W has no descender, so every whole line is as tall as another.
 WORD = "W" * 15
-
-
-def capture(x, window):
-    """The window's pixels as rows of grey levels, through xwd."""
-    data = subprocess.run(["xwd", "-silent", "-id", str(window)], env=x.env, capture_output=True,
-                          check=True).stdout
-    header = struct.unpack(">25I", data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-    assert bits_per_pixel == 32, f"{bits_per_pixel} bits per pixel"
-    pixels = data[header_size + 12 * ncolors:]
-    rows = []
-    for y in range(height):
-        row = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
-        values = struct.unpack(("<" if byte_order == 0 else ">") + f"{width}I", row)
-        rows.append([((v >> 16 & 255) + (v >> 8 & 255) + (v & 255)) // 3 for v in values])
-    return rows
 
 
 def text_lines(rows, left, right, top, bottom):
@@ -78,7 +59,7 @@ def main(program):
             lines = []
 
             def drawn():
-                lines[:] = text_lines(capture(x, reminder), 8, 8 + 273, 16, 56 + extra)
+                lines[:] = text_lines(x.capture(reminder), 8, 8 + 273, 16, 56 + extra)
                 return len(lines) > 0
 
             wait_for(drawn, 10, "the reminder's text")

@@ -3,6 +3,7 @@
 
 import os
 import select
+import struct
 import subprocess
 import tempfile
 import time
@@ -99,6 +100,22 @@ class XSession:
 
     def screenshot(self, path, window="root"):
         self.run(["import", "-silent", "-window", str(window), path])
+
+    def capture(self, window):
+        """The window's pixels as rows of grey levels, through xwd."""
+        data = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env, capture_output=True,
+                              check=True).stdout
+        header = struct.unpack(">25I", data[:100])
+        header_size, width, height = header[0], header[4], header[5]
+        byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
+        assert bits_per_pixel == 32, f"{bits_per_pixel} bits per pixel"
+        pixels = data[header_size + 12 * ncolors:]
+        rows = []
+        for y in range(height):
+            row = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
+            values = struct.unpack(("<" if byte_order == 0 else ">") + f"{width}I", row)
+            rows.append([((v >> 16 & 255) + (v >> 8 & 255) + (v & 255)) // 3 for v in values])
+        return rows
 
 
 class Bells:

@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<bool>("bold");
-        QTest::addColumn<qreal>("maxPoints");
+        QTest::addColumn<qreal>("points");
         QTest::newRow("Command2") << "Start" << twips(120, 120, 735, 375) << "frmVelto" << false << 8.0;
         QTest::newRow("Label1") << "Reminder Interval (mins)" << twips(960, 120, 1815, 375) << "frmVelto" << false << 8.0;
         QTest::newRow("Text1") << "5" << twips(2760, 120, 495, 375) << "frmVelto" << false << 8.0;
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, parentName);
         QFETCH(bool, bold);
-        QFETCH(qreal, maxPoints);
+        QFETCH(qreal, points);
         auto* c = w->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(c);
         QCOMPARE(c->parentWidget()->objectName(), parentName);
@@ -178,11 +178,137 @@ private slots:
             shown = r->text();
         QCOMPARE(shown, text);
         QCOMPARE(c->font().bold(), bold);
-        QVERIFY(c->font().pointSizeF() <= maxPoints);
-        QVERIFY2(c->font().pointSizeF() >= maxPoints * 0.6, "shrunk too far to read");
+        // Never shrunk to fit.
+        QCOMPARE(c->font().pointSizeF(), points);
         // Every caption fits its control.
         const QFontMetricsF m(c->font());
         QVERIFY2(m.horizontalAdvance(text) <= c->width(), qPrintable(c->font().toString()));
+    }
+
+    // Every text at the size the user chose: the desktop's font (on Windows,
+    // its text-size setting), in both windows and the boxes; the windows
+    // grow in proportion so that each text is whole. Where the desktop
+    // states no font, everything is as designed. The build runs this once
+    // more with the font a real platform theme states (qt6ct at 20 pt,
+    // QUORVEL_TEST_DESKTOP_POINTS), and the Windows tests with Windows'
+    // text size at 150 % (QUORVEL_TEST_TEXT_SCALE).
+    void followsTheUsersFontSize_data()
+    {
+        QTest::addColumn<QFont>("desktop");
+        QTest::addColumn<qreal>("points");   // the dialog font's
+        if (qEnvironmentVariableIsSet("QUORVEL_TEST_DESKTOP_POINTS")) {
+            QTest::newRow("the platform theme's font")
+                << QApplication::font() << qreal(qEnvironmentVariableIntValue("QUORVEL_TEST_DESKTOP_POINTS"));
+            return;
+        }
+#ifdef Q_OS_WIN
+        const int percent = qEnvironmentVariableIsSet("QUORVEL_TEST_TEXT_SCALE")
+            ? qEnvironmentVariableIntValue("QUORVEL_TEST_TEXT_SCALE") : 100;
+        QTest::addRow("text size %d %%", percent) << QApplication::font() << 8.0 * percent / 100;
+#else
+        QTest::newRow("none stated: Qt's own default") << QFont(QStringLiteral("Sans Serif"), 9) << 8.0;
+        QTest::newRow("8 pt") << QFont(QStringLiteral("DejaVu Sans"), 8) << 8.0;
+        QTest::newRow("14 pt") << QFont(QStringLiteral("DejaVu Sans"), 14) << 14.0;
+        QTest::newRow("20 pt") << QFont(QStringLiteral("DejaVu Sans"), 20) << 20.0;
+        QFont pixels(QStringLiteral("DejaVu Sans"));
+        pixels.setPixelSize(20);
+        QTest::newRow("20 px") << pixels << 15.0;
+#endif
+    }
+
+    void followsTheUsersFontSize()
+    {
+        QFETCH(QFont, desktop);
+        QFETCH(qreal, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(desktop);
+        closeWindows(w);
+        w = openMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        const qreal scale = points / 8;
+        const struct {
+            QWidget* control;
+            QString text;
+            qreal designPoints;
+        } texts[] = {
+            {w->Command2, w->Command2->text(), 8}, {w->Label1, w->Label1->text(), 8},
+            {w->Text1, w->Text1->text(), 8},       {w->Label2, w->Label2->text(), 8},
+            {w->Command3, w->Command3->text(), 8}, {w->Text2, w->Text2->text(), 8},
+            {w->Frame1, w->Frame1->title(), 12},   {w->LblTimer, w->LblTimer->text(), 24},
+            {w->Command1, w->Command1->text(), 12}, {w->Command4, w->Command4->text(), 12},
+        };
+        for (const auto& t : texts) {
+            const QByteArray name = t.control->objectName().toLatin1();
+            QCOMPARE(t.control->font().pointSizeF(), t.designPoints * scale);
+            // The ink, laid out from the top left, within the control.
+            const QFontMetricsF m(t.control->font(), t.control);
+            QVERIFY2(m.horizontalAdvance(t.text) <= t.control->width(), name);
+            QVERIFY2(m.ascent() + m.tightBoundingRect(t.text).bottom() <= t.control->height(), name);
+        }
+        if (points == 8) {
+            QCOMPARE(w->size(), QSize(312, 243));
+        } else {
+            const qreal grown = w->width() / 312.0;
+            QVERIFY2(grown >= scale * 0.8 && qAbs(w->height() - 243 * grown) <= 1,
+                     qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        }
+
+        auto seen = answerNextBox(press(QMessageBox::Cancel));
+        realClick(w->Command1);
+        settle();
+        QVERIFY(seen->shown);
+        QVERIFY(sameFace(seen->textFont, w->font()));
+
+        frMessage* reminder = frMessage::Show(QStringLiteral("Remember to Save"));
+        QVERIFY(QTest::qWaitForWindowExposed(reminder));
+        QCOMPARE(reminder->Label1->font().pointSizeF(), points);
+        const QFontMetricsF r(reminder->Label1->font(), reminder->Label1);
+        QVERIFY(r.horizontalAdvance(reminder->Label1->text()) <= reminder->Label1->width());
+        QVERIFY(r.height() <= reminder->Label1->height());
+        QVERIFY(r.horizontalAdvance(reminder->Command1->text()) <= reminder->Command1->width());
+        QVERIFY(r.height() <= reminder->Command1->height());
+        if (points == 8)
+            QCOMPARE(reminder->size(), QSize(289, 91));
+        else
+            QVERIFY(qAbs(reminder->height() - 91.0 * reminder->width() / 289) <= 1);
+        reminder->close();
+        settle();
+    }
+
+    // Right to left, every control sits as far from the other edge of its
+    // parent as it sat from the first; the reminder stays centred as it is.
+    void mirroredRightToLeft()
+    {
+        QHash<QString, QRect> leftToRight;
+        for (auto* c : w->findChildren<QWidget*>())
+            if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+                leftToRight.insert(c->objectName(), c->geometry());
+        QVERIFY(leftToRight.size() >= 10);
+        frMessage* reminder = frMessage::Show(QStringLiteral("Remember to Save"));
+        const QRect ok = reminder->Command1->geometry(), message = reminder->Label1->geometry();
+        reminder->close();
+        settle();
+
+        closeWindows(w);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        w = openMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->size(), QSize(312, 243));
+        for (auto i = leftToRight.cbegin(); i != leftToRight.cend(); ++i) {
+            auto* c = w->findChild<QWidget*>(i.key());
+            QVERIFY2(c, qPrintable(i.key()));
+            const int parentWidth = c->parentWidget()->width();
+            QCOMPARE(c->geometry(), QRect(parentWidth - i.value().left() - i.value().width(), i.value().top(),
+                                          i.value().width(), i.value().height()));
+        }
+        reminder = frMessage::Show(QStringLiteral("Remember to Save"));
+        QCOMPARE(reminder->Command1->geometry(), ok);
+        QCOMPARE(reminder->Label1->geometry(), message);
+        reminder->close();
+        settle();
     }
 
     // Every reading is drawn whole: the label shows all that its text draws

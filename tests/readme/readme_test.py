@@ -8,7 +8,7 @@ Every command line of its shell blocks names a program that exists (a script
 of the tree, a program of this build at the same place in its folder, or one
 on PATH), presets and targets that exist, and files of the tree that exist;
 so do the paths of the tree in its text, and the Layout section names every
-top-level folder. The Installing section's lines that need no root (install
+top-level folder and every folder of tests/. The Installing section's lines that need no root (install
 into ~/.local, the Debian package and its checksums, then the uninstall) are
 run with a temporary home and this build in place of the README's build
 folders; afterwards nothing may be left in ~/.local.
@@ -78,6 +78,10 @@ else:   # sources without git: what is there, build folders aside
                          and not n.startswith("build") and n != ".git")
 
 
+def top_level_dirs(folder):
+    return {n for n in os.listdir(folder) if os.path.isdir(os.path.join(folder, n)) and n != "__pycache__"}
+
+
 def in_tree(path):
     return bool(glob.glob(os.path.join(source, path)))
 
@@ -117,6 +121,9 @@ for bullet in re.split(r"^- ", layout, flags=re.M)[1:]:
         continue
     folder = spans[0].rstrip("/")
     named.add(folder)
+    if folder == "tests":   # the one bullet that lists a folder's folders
+        for sub in sorted(top_level_dirs(os.path.join(source, "tests"))):
+            check(f"{sub}/" in spans, f"Layout: the tests/ bullet names tests/{sub}/")
     check(os.path.isdir(os.path.join(source, folder)), f"Layout: {folder}/ exists")
     for span in spans[1:]:
         if span.endswith("/"):

@@ -35,6 +35,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from report import Report  # noqa: E402
 from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
+from ink import inset, uncovered, whole  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -46,9 +47,12 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.
                "mpr.dll", "setupapi.dll", "wtsapi32.dll", "dwrite.dll", "d3d9.dll", "d3d11.dll",
                "dxgi.dll", "authz.dll", "comctl32.dll", "uiautomationcore.dll", "winspool.drv",
                "shcore.dll", "ntdll.dll", "crypt32.dll", "bcrypt.dll", "secur32.dll", "iphlpapi.dll"}
-# Everything at 100 % scaling; the main window's layout again at 125 % and
-# 150 % (Windows' own setting, LogPixels).
-SUITE_RUNS = ((96, ()), (120, ("-R", "^main_window_test$")), (144, ("-R", "^main_window_test$")))
+# Everything at 100 % scaling and text size; the main window's layout again
+# at 125 % and 150 % scaling (Windows' own setting, LogPixels), and both
+# windows at a text size of 150 % (Settings, Accessibility, Text size).
+TEXT_SIZE_TEST = "^main_window_text_size$"
+SUITE_RUNS = ((96, 100, ("-E", TEXT_SIZE_TEST)), (120, 100, ("-R", "^main_window_test$")),
+              (144, 100, ("-R", "^main_window_test$")), (96, 150, ("-R", TEXT_SIZE_TEST)))
 
 
 class Layout:
@@ -130,6 +134,11 @@ class Prefix:
                   "/d", str(dpi), "/f"])
         self.wait_idle()
 
+    def set_text_size(self, percent):
+        self.run(["reg", "add", r"HKCU\Software\Microsoft\Accessibility", "/v", "TextScaleFactor", "/t",
+                  "REG_DWORD", "/d", str(percent), "/f"])
+        self.wait_idle()
+
     def reg_query(self, key):
         return self.run(["reg", "query", key])
 
@@ -188,9 +197,11 @@ def run_suites(report, x, tmp, build, dll_dirs):
         return
     prefix = Prefix(x, os.path.join(tmp, "prefix-tests"))
     try:
-        for dpi, select in SUITE_RUNS:
+        for dpi, text_size, select in SUITE_RUNS:
             prefix.set_dpi(dpi)
-            report.count(*ctest(build, prefix, dll_dirs, f"{dpi}dpi", select))
+            prefix.set_text_size(text_size)
+            label = f"{dpi}dpi" + (f"-text{text_size}" if text_size != 100 else "")
+            report.count(*ctest(build, prefix, dll_dirs, label, select))
     finally:
         prefix.close()
 
@@ -470,6 +481,35 @@ def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None
     report.check(code == 0, f"and its OK ends the program (exit code {code})")
 
 
+def check_german(report, x, tmp, exe, setup, probe):
+    """On a German system (Wine's display language follows LANG, with the
+    locale made here), the program and its installer speak German: the help
+    with Qt's own texts, and the installer's first page."""
+    locales = os.path.join(tmp, "locales")
+    subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                   check=True, capture_output=True)
+    prefix = Prefix(x, os.path.join(tmp, "prefix-german"),
+                    {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LOCPATH": locales})
+    try:
+        prefix.env.pop("LANGUAGE", None)
+        check_message_box(report, x, prefix, exe, probe, "--help",
+                          lambda text: "Ein Betriebsstundenzähler" in text and "Aufruf:" in text)
+        asking = prefix.spawn([setup])
+        page = x.wait_window("^Quorvel Timer", 60)
+        texts = []
+
+        def german():
+            out = prefix.run([probe, x.run(["xdotool", "getwindowname", str(page)]).strip()], timeout=60).stdout
+            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
+            return "Abbrechen" in texts
+
+        report.check(eventually(german, 30), f"the installer speaks German ({texts[:8]})")
+        asking.kill()
+        exit_code(asking)
+    finally:
+        prefix.close()
+
+
 def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     folder = os.path.join(tmp, "portable")
     with zipfile.ZipFile(zip_path) as z:
@@ -498,6 +538,7 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
         report.check(code == 0, f"its Exit ends it (exit code {code})")
     finally:
         prefix.close()
+    check_german(report, x, tmp, os.path.join(root, "quorvel-timer.exe"), setup, probe)
 
 
 def differences(one, two):
@@ -596,6 +637,17 @@ def shortcut(path):
             strings[name] = text.rstrip("\0")
             at += 2 + size
     return target, strings.get("arguments", "")
+
+
+# Each control with a text: the edges a cut text would reach, the control's
+# own border, and the control whose top ends its text (the frame's title
+# ends where the reading begins).
+BUTTON = "left right top bottom"
+MAIN_TEXTS = [("Command2", BUTTON, 3, None), ("Command3", BUTTON, 3, None), ("Command1", BUTTON, 3, None),
+              ("Command4", BUTTON, 3, None), ("Label1", "right bottom", 0, None), ("Label2", "right bottom", 0, None),
+              ("Text1", "top bottom", 3, None), ("Text2", "top bottom", 3, None), ("LblTimer", "right bottom", 0, None),
+              ("Frame1", "right bottom", 0, "LblTimer")]
+REMINDER_TEXTS = [("Label1", "left right bottom", 0, None), ("Command1", BUTTON, 3, None)]
 
 
 class InstalledCopy:
@@ -723,6 +775,25 @@ class InstalledCopy:
         self.report.check(eventually(scaled, 20),
                           f"main window is {want[0]:g}x{want[1]:g} at {self.dpi} dpi ({got})")
 
+    def texts_whole(self, window, name, texts):
+        """Each text drawn whole in its control, measured from the pixels; the
+        controls where the layout puts them, in proportion to the client area."""
+        size = self.layout.windows[name]["size"]
+        controls = self.layout.windows[name]["controls"]
+        rows = self.x.capture(window)
+        scale = len(rows[0]) / size[0] if rows else 1
+
+        def placed(x, y, width, height):
+            left, top = round(x * scale), round(y * scale)
+            return left, top, round((x + width) * scale) - left, round((y + height) * scale) - top
+
+        for control, edges, by, height in texts:
+            x, y, width, h = controls[control]
+            rect = placed(x, y, width, controls[height][1] - y if height else h)
+            others = [placed(*r) for c, r in controls.items() if c != control and c not in ("Frame1", "LblTimer")]
+            ok, how = whole(rows, inset(uncovered(rect, others), by), edges.split())
+            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi ({how})")
+
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
         probed = {}
@@ -819,6 +890,7 @@ class InstalledCopy:
         app = self.prefix.spawn([target, *arguments.split()])
         main = x.wait_window("^Quorvel Timer - ", 60)
         self.main_window_size(main)
+        self.texts_whole(main, "frmVelto", MAIN_TEXTS)
         # Start only switches counting on, so a repeated click does no harm:
         # the first may come before the window takes input.
         for _ in range(2):
@@ -828,6 +900,7 @@ class InstalledCopy:
         check(eventually(lambda: x.windows("^Reminder$"), 30), "a reminder opens when the kept reading reaches minute 5")
         reminder = x.wait_window("^Reminder$", 30)
         self.reminder_from_windows()
+        self.texts_whole(reminder, "frMessage", REMINDER_TEXTS)
         wait_for(lambda: bells.count() >= 1, 20, "the bell")
         self.reminder_above_others(reminder)
 
