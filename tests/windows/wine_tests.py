@@ -648,6 +648,10 @@ MAIN_TEXTS = [("Command2", BUTTON, 3, None), ("Command3", BUTTON, 3, None), ("Co
               ("Text1", "top bottom", 3, None), ("Text2", "top bottom", 3, None), ("LblTimer", "right bottom", 0, None),
               ("Frame1", "right bottom", 0, "LblTimer")]
 REMINDER_TEXTS = [("Label1", "left right bottom", 0, None), ("Command1", BUTTON, 3, None)]
+# Every shipped language and the pseudo-translation, whose texts are longer than any.
+LANGUAGES = ["en_XA"] + sorted(os.path.basename(ts)[len("quorvel-timer_"):-len(".ts")]
+                               for ts in glob.glob(os.path.join(here, "..", "..", "translations", "quorvel-timer_*.ts")))
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
 
 
 class InstalledCopy:
@@ -775,15 +779,18 @@ class InstalledCopy:
         self.report.check(eventually(scaled, 20),
                           f"main window is {want[0]:g}x{want[1]:g} at {self.dpi} dpi ({got})")
 
-    def texts_whole(self, window, name, texts):
+    def texts_whole(self, window, name, texts, rtl=False, language="English"):
         """Each text drawn whole in its control, measured from the pixels; the
-        controls where the layout puts them, in proportion to the client area."""
+        controls where the layout puts them, in proportion to the client area,
+        mirrored right to left."""
         size = self.layout.windows[name]["size"]
         controls = self.layout.windows[name]["controls"]
         rows = self.x.capture(window)
         scale = len(rows[0]) / size[0] if rows else 1
 
         def placed(x, y, width, height):
+            if rtl:
+                x = size[0] - x - width
             left, top = round(x * scale), round(y * scale)
             return left, top, round((x + width) * scale) - left, round((y + height) * scale) - top
 
@@ -791,8 +798,37 @@ class InstalledCopy:
             x, y, width, h = controls[control]
             rect = placed(x, y, width, controls[height][1] - y if height else h)
             others = [placed(*r) for c, r in controls.items() if c != control and c not in ("Frame1", "LblTimer")]
+            if rtl:
+                edges = edges.replace("right", "trailing").replace("left", "right").replace("trailing", "left")
             ok, how = whole(rows, inset(uncovered(rect, others), by), edges.split())
-            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi ({how})")
+            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi in {language} ({how})")
+
+    def languages_whole(self):
+        """In every shipped language and the pseudo-translation, chosen by
+        LANGUAGE, each text of the main window whole, the window in
+        proportion, mirrored right to left."""
+        for language in LANGUAGES:
+            env = dict(self.prefix.env, LANGUAGE=language)
+            app = subprocess.Popen([WINE, os.path.join(self.folder, "quorvel-timer.exe")], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                main = self.x.wait_window("^Quorvel Timer - ", 60)
+                time.sleep(1)
+                m = re.search(r"Geometry: (\d+)x(\d+)", self.x.run(["xdotool", "getwindowgeometry", str(main)]))
+                width, height = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
+                want = self.layout.size("frmVelto")
+                grown = width / want[0] if want[0] else 0
+                self.report.check(grown >= 0.995 and abs(height - want[1] * grown) <= 1.5,
+                                  f"in {language}, the main window is as designed or grown in proportion "
+                                  f"({width}x{height})")
+                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, language)
+                self.x.run(["xdotool", "windowactivate", "--sync", str(main)])
+                self.x.key("alt+F4")
+                app.wait(30)
+            finally:
+                if app.poll() is None:
+                    app.kill()
+                self.prefix.wait_idle()
 
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
@@ -933,6 +969,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
         if dpi == 96:
             copy.refused_while_running(setup, probe)
         copy.run_to_reminder()
+        if dpi == 96:
+            copy.languages_whole()
         copy.uninstall()
     finally:
         prefix.close()
