@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QDialog;
+
 class QWidget;
 
 namespace platform {
@@ -52,6 +56,11 @@ bool x11SessionOffered();
 // program was started from, or, for a Windows program started from neither,
 // in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
+
+#ifdef Q_OS_WIN
+// The box tell() shows when there is no console to write to, not yet shown.
+std::unique_ptr<QDialog> tellBox(const QString& text, bool isError);
+#endif
 
 // The size, in points, of the dialog font the user chose, for windows drawn
 // at the classic 8 pt: on Windows, 8 pt times its text-size setting;
