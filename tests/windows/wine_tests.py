@@ -1170,9 +1170,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
         copy.install(setup)
         if dpi == 96:
             copy.refused_while_running(setup, probe)
-        copy.run_to_reminder()
-        if dpi == 96:
             copy.languages_whole()
+        copy.run_to_reminder()
         copy.uninstall()
     finally:
         prefix.close()
