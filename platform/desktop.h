@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QDialog;
@@ -33,6 +34,18 @@ void makeTopmost(QWidget* window);
 // the border kept sizable, asked of the window manager in every way it may
 // read it. Call once the window's flags are set, before it is first shown.
 void withoutControlBox(QWidget* window);
+
+// For a window with Qt::WA_ShowWithoutActivating about to be shown: where
+// the window manager may activate it all the same (Wine's desktop under an
+// X11 window manager), it refuses activation until `settled` has passed,
+// time enough for the window manager's decision. Nothing where Qt's own
+// request is enough.
+void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled);
+
+// Brings a minimised window back without activating it, to be shown again
+// (after refuseActivationWhileShown()): window managers (openbox among them)
+// activate a window that maps itself from its icon.
+void restoreWithoutActivating(QWidget* window);
 
 // Asks the desktop to draw the user's eye to a window that has appeared
 // without the keyboard (the taskbar button flashes, the window is marked

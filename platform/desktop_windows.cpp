@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,6 +52,26 @@ void withoutControlBox(QWidget*)
 {
     // Qt gives a window with only Qt::WindowTitleHint a caption and a
     // sizable border, without WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
+}
+
+void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled)
+{
+    // Windows itself does not activate a window shown with SW_SHOWNOACTIVATE;
+    // Wine leaves it to the X11 window manager, which may focus it anyway.
+    // While WS_EX_NOACTIVATE is set, Wine hands such a focus back.
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+    QTimer::singleShot(settled, window, [handle] {
+        SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
+    });
+}
+
+void restoreWithoutActivating(QWidget* window)
+{
+    // Qt restores it with SW_SHOWNOACTIVATE; under Wine the X11 window
+    // manager activates what comes back from its icon, which
+    // refuseActivationWhileShown() hands back.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
 void askForAttention(QWidget* window)

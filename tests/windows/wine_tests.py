@@ -960,7 +960,14 @@ class InstalledCopy:
         mirrored right to left."""
         size = self.layout.windows[name]["size"]
         controls = self.layout.windows[name]["controls"]
-        rows = self.x.capture(window)
+        rows = []
+
+        def drawn():
+            # Mapped is not yet painted: until then Wine's window is black.
+            rows[:] = self.x.capture(window)
+            return rows and sum(rows[1]) > 100 * len(rows[1])
+
+        eventually(drawn, 20)
         scale = len(rows[0]) / size[0] if rows else 1
 
         def placed(x, y, width, height):
@@ -981,8 +988,12 @@ class InstalledCopy:
     def languages_whole(self):
         """In every shipped language and the pseudo-translation, chosen by
         LANGUAGE, each text of the main window whole, the window in
-        proportion, mirrored right to left."""
-        for language in LANGUAGES:
+        proportion, mirrored right to left; and in English at a text size of
+        150 % (Settings, Accessibility, Text size), half as large again."""
+        runs = [(language, 100) for language in LANGUAGES] + [("en", 150)]
+        for language, text_size in runs:
+            if text_size != 100:
+                self.prefix.set_text_size(text_size)
             env = dict(self.prefix.env, LANGUAGE=language)
             app = subprocess.Popen([WINE, os.path.join(self.folder, "quorvel-timer.exe")], env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -993,10 +1004,13 @@ class InstalledCopy:
                 width, height = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
                 want = self.layout.size("frmVelto")
                 grown = width / want[0] if want[0] else 0
-                self.report.check(grown >= 0.995 and abs(height - want[1] * grown) <= 1.5,
-                                  f"in {language}, the main window is as designed or grown in proportion "
-                                  f"({width}x{height})")
-                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, language)
+                what = f"{language} at a text size of {text_size} %" if text_size != 100 else language
+                # Larger text grows the window by what its texts need, not by the text size itself.
+                least = 0.995 if text_size == 100 else 1 + (text_size / 100 - 1) / 2
+                self.report.check(grown >= least and abs(height - want[1] * grown) <= 1.5,
+                                  f"in {what}, the main window is {'as designed or ' if text_size == 100 else ''}"
+                                  f"grown in proportion ({width}x{height})")
+                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, what)
                 self.x.run(["xdotool", "windowactivate", "--sync", str(main)])
                 self.x.key("alt+F4")
                 app.wait(30)
@@ -1004,6 +1018,8 @@ class InstalledCopy:
                 if app.poll() is None:
                     app.kill()
                 self.prefix.wait_idle()
+                if text_size != 100:
+                    self.prefix.set_text_size(100)
 
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
@@ -1268,9 +1284,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
         copy.install(setup)
         if dpi == 96:
             copy.refused_while_running(setup, probe)
-        copy.run_to_reminder()
-        if dpi == 96:
             copy.languages_whole()
+        copy.run_to_reminder()
         copy.uninstall()
     finally:
         prefix.close()
