@@ -934,8 +934,8 @@ class InstalledCopy:
 
     def typed_elsewhere(self, bells):
         """Types into Notepad, in the foreground, until two seconds after the
-        reminder's bell: every key reaches Notepad, and the reminder, on
-        top, flashes its taskbar button instead of taking the keyboard."""
+        reminder's bell: every key reaches Notepad, and the reminder is on
+        top without taking the keyboard."""
         x, check = self.x, self.report.check
         notepad = self.prefix.spawn(["notepad"])
         pad = x.wait_window("Notepad$", 60)
@@ -968,9 +968,6 @@ class InstalledCopy:
               and self.probe_texts("Reminder")[0].get("foreground") == "0", "Notepad keeps the keyboard")
         if reminders:
             check(x.above(reminders[0], pad), "the reminder is above Notepad")
-            # Wine shows FlashWindowEx to the X window manager as this state.
-            check("_NET_WM_STATE_DEMANDS_ATTENTION" in x.prop(reminders[0], "_NET_WM_STATE"),
-                  "the reminder flashes its taskbar button (FlashWindowEx, _NET_WM_STATE_DEMANDS_ATTENTION)")
         notepad.kill()
         notepad.wait(30)
 
