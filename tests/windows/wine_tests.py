@@ -486,6 +486,7 @@ def check_german(report, x, tmp, exe, setup, probe):
     locale made here), the program and its installer speak German: the help
     with Qt's own texts, and the installer's first page."""
     locales = os.path.join(tmp, "locales")
+    os.makedirs(locales, exist_ok=True)
     subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
                    check=True, capture_output=True)
     prefix = Prefix(x, os.path.join(tmp, "prefix-german"),
@@ -494,16 +495,11 @@ def check_german(report, x, tmp, exe, setup, probe):
         prefix.env.pop("LANGUAGE", None)
         check_message_box(report, x, prefix, exe, probe, "--help",
                           lambda text: "Ein Betriebsstundenzähler" in text and "Aufruf:" in text)
+        # Its caption is NSIS's own German ("Quorvel Timer Setup" in English).
         asking = prefix.spawn([setup])
-        page = x.wait_window("^Quorvel Timer", 60)
-        texts = []
-
-        def german():
-            out = prefix.run([probe, x.run(["xdotool", "getwindowname", str(page)]).strip()], timeout=60).stdout
-            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-            return "Abbrechen" in texts
-
-        report.check(eventually(german, 30), f"the installer speaks German ({texts[:8]})")
+        found = []
+        report.check(eventually(lambda: found.extend(x.windows("^Installation von Quorvel Timer")) or found, 60),
+                     "the installer speaks German (\"Installation von Quorvel Timer\")")
         asking.kill()
         exit_code(asking)
     finally:
