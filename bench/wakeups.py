@@ -4,7 +4,7 @@
 bare Qt label that redraws a count ten times a second.
 
 Usage: python3 bench/wakeups.py BUILD_DIR [OTHER_BUILD_DIR ...] [--seconds S]
-           [--minimised-seconds M] [--accessibility] [--wine [ZIP]]
+           [--minimised-seconds M] [--accessibility] [--wine ZIP ...]
 
 Under Xvfb with openbox, the program of every build named (each keeping its
 reading in a file of its own, so that its saver thread runs) and the bare
@@ -23,9 +23,10 @@ woke named below them.
 
 --accessibility starts an accessibility bus first, as a desktop with a screen
 reader has, so that Qt's accessibility bridge is connected. --wine adds the
-Windows build (its zip, by default the one scripts/windows made) and a plain
-Win32 window that redraws ten times a second, each in a Wine prefix of its
-own; the wineserver of each prefix is measured beside its program.
+Windows build of that zip (scripts/windows makes one in build-windows/; may be
+given again for another build) and a plain Win32 window that redraws ten
+times a second, each in a Wine prefix of its own; the wineserver of each
+prefix is measured beside its program.
 """
 
 import argparse
@@ -49,7 +50,7 @@ STATES = ("stopped", "counting", "minimised", "paused")
 
 
 def switches(pid):
-    """Context switches so far, by thread: {tid: (name, count)}."""
+    """Context switches so far, by thread: {tid: (name, count, voluntary)}."""
     result = {}
     try:
         tids = os.listdir(f"/proc/{pid}/task")
@@ -59,12 +60,14 @@ def switches(pid):
         try:
             with open(f"/proc/{pid}/task/{tid}/comm") as f:
                 name = f.read().strip()
-            count = 0
+            count = voluntary = 0
             with open(f"/proc/{pid}/task/{tid}/status") as f:
                 for line in f:
                     if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                         count += int(line.split()[1])
-            result[tid] = (name, count)
+                    if line.startswith("voluntary_ctxt_switches"):
+                        voluntary = int(line.split()[1])
+            result[tid] = (name, count, voluntary)
         except OSError:
             pass
     return result
@@ -103,17 +106,20 @@ def measure(subjects, seconds):
     result = {}
     for s in subjects:
         threads = collections.Counter()
+        voluntary = 0
         for pid, now in after[s.name].items():
             then = before[s.name].get(pid, {})
-            for tid, (name, count) in now.items():
-                threads[name] += count - then.get(tid, (name, 0))[1]
+            for tid, (name, count, slept) in now.items():
+                _, count_then, slept_then = then.get(tid, (name, 0, 0))
+                threads[name] += count - count_then
+                voluntary += slept - slept_then
         # Threads that slept throughout are named too.
         result[s.name] = (sum(threads.values()) / seconds,
-                          {n: c / seconds for n, c in threads.most_common()})
+                          {n: c / seconds for n, c in threads.most_common()}, voluntary / seconds)
     return result
 
 
-def wine_subjects(x, tmp, zip_path):
+def wine_subjects(x, tmp, zips):
     sys.path.insert(0, os.path.join(root, "tests", "windows"))
     sys.path.insert(0, os.path.join(root, "bench"))
     import zipfile
@@ -121,9 +127,10 @@ def wine_subjects(x, tmp, zip_path):
     from wine_footprint import command, plain_window_zip, prefix_processes  # noqa: E402
 
     subjects, prefixes = [], []
-    for index, (name, path, exe, title) in enumerate((
-            ("Quorvel Timer, Wine", zip_path, "quorvel-timer.exe", PROGRAM_TITLE),
-            ("plain Win32 window, Wine", plain_window_zip(tmp), "win32_window.exe", "^Plain Win32 window"))):
+    programs = [(f"Wine, {path if len(zips) > 1 else 'Quorvel Timer'}", path, "quorvel-timer.exe", PROGRAM_TITLE)
+                for path in zips]
+    programs.append(("Wine, plain Win32 window", plain_window_zip(tmp), "win32_window.exe", "^Plain Win32 window"))
+    for index, (name, path, exe, title) in enumerate(programs):
         folder = os.path.join(tmp, f"wine-program-{index}")
         with zipfile.ZipFile(path) as z:
             z.extractall(folder)
@@ -132,7 +139,7 @@ def wine_subjects(x, tmp, zip_path):
         prefix = Prefix(x, prefix_path)
         prefixes.append(prefix)
         proc = prefix.spawn([program])
-        program_subject = Subject(name, proc, counts_states=index == 0)
+        program_subject = Subject(name, proc, counts_states=exe == "quorvel-timer.exe")
         program_subject.window = find_window(x, proc.pid, title)
         # The prefix's wineserver on a line of its own, found by name: the
         # one Prefix starts may have lost the race to one Wine started itself.
@@ -149,7 +156,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--minimised-seconds", type=float, default=130)
     parser.add_argument("--accessibility", action="store_true")
-    parser.add_argument("--wine", nargs="?", const="", default=None, metavar="ZIP")
+    parser.add_argument("--wine", action="append", default=[], metavar="ZIP")
     args = parser.parse_args()
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
@@ -159,9 +166,6 @@ def main():
         sys.exit("--accessibility needs a session bus: run under dbus-run-session")
     os.environ.clear()
     os.environ.update(env)
-    wine_zip = None
-    if args.wine is not None:
-        wine_zip = args.wine or glob.glob(os.path.join(root, "build-windows", "quorvel-timer-*-windows-x64.zip"))[0]
 
     with tempfile.TemporaryDirectory(prefix="quorvel-wakeups-") as tmp, XSession() as x:
         prefixes = []
@@ -182,8 +186,8 @@ def main():
                 name = build.rstrip("/") if len(args.builds) > 1 else "Quorvel Timer"
                 subjects.append(Subject(name, proc))
                 subjects[-1].window = find_window(x, proc.pid, PROGRAM_TITLE)
-            if wine_zip:
-                more, prefixes = wine_subjects(x, tmp, wine_zip)
+            if args.wine:
+                more, prefixes = wine_subjects(x, tmp, args.wine)
                 subjects += more
             programs = [s for s in subjects if s.counts_states]
             shown = [s for s in subjects if s.window]
@@ -227,6 +231,10 @@ def main():
     print(f"  {'':{width}}" + "".join(f" {state:>10}" for state in STATES))
     for n in names:
         print(f"  {n:{width}}" + "".join(f" {results[state][n][0]:10.2f}" for state in STATES))
+    print("of which voluntary (the process went to sleep; the rest, taken from it by the"
+          " scheduler, grow with the machine's load):")
+    for n in names:
+        print(f"  {n:{width}}" + "".join(f" {results[state][n][2]:10.2f}" for state in STATES))
     print("by thread:")
     for n in names:
         for state in STATES:

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QFileDevice;
 
@@ -67,6 +68,13 @@ struct LockAttempt {
     bool noLocking = false;           // the file system keeps no locks (a network folder without its lock service)
     bool unwritable = false;          // none is there, and none can be made there
 };
+
+#ifdef Q_OS_WIN
+// The name the Windows calls get for `path`: absolute, in the \\?\ form
+// (\\?\UNC\ for a network path) that reaches beyond MAX_PATH without the
+// system's long-path setting, as Qt's own file calls do.
+std::wstring longPathForm(const QString& path);
+#endif
 
 // Locks `lockPath` for the kept file `kept` (its real path).
 LockAttempt takeLock(const QString& lockPath, const QString& kept);

@@ -155,6 +155,16 @@ bool writeNote(HANDLE handle)
 
 } // namespace
 
+std::wstring longPathForm(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (native.startsWith(QLatin1String("\\\\?\\")) || native.startsWith(QLatin1String("\\\\.\\")))
+        return native.toStdWString();
+    if (native.startsWith(QLatin1String("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + native.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + native).toStdWString();
+}
+
 QString pidNamespace()
 {
     return {};
@@ -196,7 +206,7 @@ QString syncFolder(const QString&)
 LockAttempt takeLock(const QString& lockPath, const QString&)
 {
     LockAttempt result;
-    const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
+    const std::wstring name = longPathForm(lockPath);
     // A few tries: a meter that has just made the lock file may still be
     // writing its note.
     for (int attempt = 0; attempt < 40; ++attempt) {

@@ -31,9 +31,11 @@
 namespace layout = main_window::layout;
 
 frmVelto::frmVelto(QWidget* parent)
+    // A fixed single border: on Windows a dialog frame, without the sizing
+    // border that would let the window be maximised or resized.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       beep(QApplication::beep),
       saving(new main_window::SavePolicy(this, [this] { return keptReading(); }))
 {

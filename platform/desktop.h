@@ -5,6 +5,11 @@
 
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
+class QDialog;
+
 class QWidget;
 
 namespace platform {
@@ -30,6 +35,18 @@ void makeTopmost(QWidget* window);
 // read it. Call once the window's flags are set, before it is first shown.
 void withoutControlBox(QWidget* window);
 
+// For a window with Qt::WA_ShowWithoutActivating about to be shown: where
+// the window manager may activate it all the same (Wine's desktop under an
+// X11 window manager), it refuses activation until `settled` has passed,
+// time enough for the window manager's decision. Nothing where Qt's own
+// request is enough.
+void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled);
+
+// Brings a minimised window back without activating it, to be shown again
+// (after refuseActivationWhileShown()): window managers (openbox among them)
+// activate a window that maps itself from its icon.
+void restoreWithoutActivating(QWidget* window);
+
 // Asks the desktop to draw the user's eye to a window that has appeared
 // without the keyboard (the taskbar button flashes, the window is marked
 // urgent for the window manager) until the user activates it.
@@ -52,6 +69,11 @@ bool x11SessionOffered();
 // program was started from, or, for a Windows program started from neither,
 // in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
+
+#ifdef Q_OS_WIN
+// The box tell() shows when there is no console to write to, not yet shown.
+std::unique_ptr<QDialog> tellBox(const QString& text, bool isError);
+#endif
 
 // The size, in points, of the dialog font the user chose, for windows drawn
 // at the classic 8 pt: on Windows, 8 pt times its text-size setting;

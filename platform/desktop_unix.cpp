@@ -81,6 +81,18 @@ void withoutControlBox(QWidget* window)
         x11::titleBarOnly(window);
 }
 
+void refuseActivationWhileShown(QWidget*, std::chrono::milliseconds)
+{
+    // Qt sets _NET_WM_USER_TIME to 0, which X11 window managers honour.
+}
+
+void restoreWithoutActivating(QWidget* window)
+{
+    // Withdrawn, then shown anew as a window the user did not ask for.
+    window->hide();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
 void askForAttention(QWidget* window)
 {
     if (window->isActiveWindow())

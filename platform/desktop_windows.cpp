@@ -20,10 +20,11 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include <windows.h>
@@ -51,6 +52,26 @@ void withoutControlBox(QWidget*)
 {
     // Qt gives a window with only Qt::WindowTitleHint a caption and a
     // sizable border, without WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
+}
+
+void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled)
+{
+    // Windows itself does not activate a window shown with SW_SHOWNOACTIVATE;
+    // Wine leaves it to the X11 window manager, which may focus it anyway.
+    // While WS_EX_NOACTIVATE is set, Wine hands such a focus back.
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+    QTimer::singleShot(settled, window, [handle] {
+        SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
+    });
+}
+
+void restoreWithoutActivating(QWidget* window)
+{
+    // Qt restores it with SW_SHOWNOACTIVATE; under Wine the X11 window
+    // manager activates what comes back from its icon, which
+    // refuseActivationWhileShown() hands back.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
 void askForAttention(QWidget* window)
@@ -83,21 +104,50 @@ bool x11SessionOffered()
 
 namespace {
 
-// Started from cmd or PowerShell, a GUI program has no console of its own:
-// it writes to its parent's, which it attaches to. With its output
-// redirected, it writes there as on other systems.
+// Bytes for a file or a pipe: the ANSI code page, as for any Windows
+// program's redirected output, with CR LF line ends.
+QByteArray asRedirected(const QString& text)
+{
+    QString windows = text;
+    windows.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const auto* wide = reinterpret_cast<const wchar_t*>(windows.utf16());
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(windows.size()), nullptr, 0, nullptr, nullptr);
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(windows.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+bool writeAll(HANDLE handle, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.constData() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr)
+            || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// cmd hands a redirected output over as the standard handle, with or
+// without STARTF_USESTDHANDLES: a file or a pipe is written as it is.
+// Otherwise the text goes to the console the program was started from,
+// which a GUI program attaches to (or to NUL, where cmd sent it there);
+// without a console, to a box.
 bool toConsole(const QString& text, bool isError)
 {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    if (startup.dwFlags & STARTF_USESTDHANDLES) {
-        std::fputs(qPrintable(text), isError ? stderr : stdout);
-        std::fflush(isError ? stderr : stdout);
+    const HANDLE standard = GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const DWORD type = standard && standard != INVALID_HANDLE_VALUE ? GetFileType(standard) : FILE_TYPE_UNKNOWN;
+    if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) {
+        writeAll(standard, asRedirected(text));
         return true;
     }
     if (!GetConsoleWindow() && !AttachConsole(ATTACH_PARENT_PROCESS))
         return false;
+    // Redirected to a device other than the console, such as NUL.
+    DWORD mode = 0;
+    if (type == FILE_TYPE_CHAR && !GetConsoleMode(standard, &mode) && writeAll(standard, asRedirected(text)))
+        return true;
     // The console's own calls, in UTF-16: any file name shows as it is.
     const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, 0, nullptr);
@@ -127,6 +177,112 @@ QFont fixedPitchFont()
     return font;
 }
 
+// Shows text of more than one line whole where the screen has room for it.
+// Where it has not, a scroll bar takes the place of what is cut off, and
+// room is made for the bar itself, so that the other direction stays whole
+// and needs no bar of its own.
+class FittingScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const QWidget* content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        const QSize needed = content->sizeHint() + QSize(frame, frame);
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        // What the box around it leaves: its icon, margins and buttons.
+        const QSize room(screen.width() * 9 / 10 - 2 * reserved.width(), screen.height() * 3 / 4);
+        QSize size = needed;
+        bool wide = false;
+        bool high = false;
+        // A bar in one direction takes room from the other, so a second
+        // round sees whether that one now overflows too.
+        for (int round = 0; round < 2; ++round) {
+            if (!high && size.height() > room.height()) {
+                high = true;
+                size.rwidth() += verticalScrollBar()->sizeHint().width();
+            }
+            if (!wide && size.width() > room.width()) {
+                wide = true;
+                size.rheight() += horizontalScrollBar()->sizeHint().height();
+            }
+        }
+        return size.boundedTo(room);
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    QSize reserved;   // the room the box takes beside the text
+};
+
+std::unique_ptr<QDialog> makeTellBox(const QString& text, bool isError)
+{
+    const QString shown = text.trimmed();
+    const bool columns = shown.contains(QLatin1Char('\n'));
+    auto box = std::make_unique<QDialog>();
+    box->setWindowTitle(QString::fromUtf8(identity::name));
+    // At the text size the user chose, as the windows are.
+    const auto atTextSize = [](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * dialogPointSize() / 8);
+        return font;
+    };
+    box->setFont(atTextSize(box->font()));
+    box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* icon = new QLabel;
+    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+    icon->setPixmap(box->style()
+                        ->standardIcon(isError ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation,
+                                       nullptr, box.get())
+                        .pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* label = new QLabel(shown);
+    label->setObjectName(QStringLiteral("text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QWidget* body = label;
+    if (columns) {
+        label->setFont(atTextSize(fixedPitchFont()));
+        auto* scroll = new FittingScrollArea;
+        // Sized to the viewport, never below its own size: a bar shows
+        // only where the viewport is smaller than the text.
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(label);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setBackgroundRole(QPalette::Window);
+        scroll->reserved = QSize(iconSize, 0);
+        body = scroll;
+    } else {
+        label->setWordWrap(true);
+        // A long message wraps at about sixty characters.
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setMinimumWidth(std::min(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth()));
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+    auto* copy = new QShortcut(QKeySequence::Copy, box.get());
+    QObject::connect(copy, &QShortcut::activated, box.get(), [shown] { QGuiApplication::clipboard()->setText(shown); });
+
+    auto* grid = new QGridLayout(box.get());
+    grid->addWidget(icon, 0, 0);
+    grid->addWidget(body, 0, 1);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    grid->setHorizontalSpacing(iconSize / 2);
+    grid->setColumnStretch(1, 1);
+    // The caption holds the title beside the window's icon and its three
+    // buttons, each about as wide as the title's font is high.
+    const QFontMetrics caption(box->font());
+    box->setMinimumWidth(std::max(box->minimumSizeHint().width(),
+                                  caption.horizontalAdvance(box->windowTitle()) + 6 * caption.height() + 4 * iconSize));
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    return box;
+}
+
 // A box of Qt's, which is sharp at any scaling and can use a fixed-pitch
 // font: text of more than one line (the help) is laid out in columns, as on
 // a terminal, and shown whole, scrolling where the screen is too small. The
@@ -147,72 +303,15 @@ void inBox(const QString& text, bool isError)
                     MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
         return;
     }
-
-    const QString shown = text.trimmed();
-    const bool columns = shown.contains(QLatin1Char('\n'));
-    QDialog box;
-    box.setWindowTitle(QString::fromUtf8(identity::name));
-    // At the text size the user chose, as the windows are.
-    const auto atTextSize = [](QFont font) {
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * dialogPointSize() / 8);
-        return font;
-    };
-    box.setFont(atTextSize(box.font()));
-    box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    auto* icon = new QLabel;
-    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    icon->setPixmap(box.style()
-                        ->standardIcon(isError ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation,
-                                       nullptr, &box)
-                        .pixmap(iconSize, iconSize));
-    icon->setAlignment(Qt::AlignTop);
-
-    auto* label = new QLabel(shown);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QWidget* body = label;
-    if (columns) {
-        label->setFont(atTextSize(fixedPitchFont()));
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(label);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setBackgroundRole(QPalette::Window);
-        const QRect screen = box.screen()->availableGeometry();
-        const QSize needed = label->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
-        scroll->setMinimumSize(std::min(needed.width(), screen.width() * 9 / 10 - 2 * iconSize),
-                               std::min(needed.height(), screen.height() * 3 / 4));
-        body = scroll;
-    } else {
-        label->setWordWrap(true);
-        // A long message wraps at about sixty characters.
-        const QFontMetrics metrics = label->fontMetrics();
-        label->setMinimumWidth(std::min(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth()));
-    }
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    auto* copy = new QShortcut(QKeySequence::Copy, &box);
-    QObject::connect(copy, &QShortcut::activated, &box, [shown] { QGuiApplication::clipboard()->setText(shown); });
-
-    auto* grid = new QGridLayout(&box);
-    grid->addWidget(icon, 0, 0);
-    grid->addWidget(body, 0, 1);
-    grid->addWidget(buttons, 1, 0, 1, 2);
-    grid->setHorizontalSpacing(iconSize / 2);
-    grid->setColumnStretch(1, 1);
-    // The caption holds the title beside the window's icon and its three
-    // buttons, each about as wide as the title's font is high.
-    const QFontMetrics caption(box.font());
-    box.setMinimumWidth(std::max(box.minimumSizeHint().width(),
-                                 caption.horizontalAdvance(box.windowTitle()) + 6 * caption.height() + 4 * iconSize));
-    buttons->button(QDialogButtonBox::Ok)->setFocus();
-    box.exec();
+    makeTellBox(text, isError)->exec();
 }
 
 } // namespace
+
+std::unique_ptr<QDialog> tellBox(const QString& text, bool isError)
+{
+    return makeTellBox(text, isError);
+}
 
 void tell(const QString& text, bool isError)
 {

@@ -190,13 +190,12 @@ frMessage* frMessage::Show(const QString& message)
     // In front and active, the user is reading it already.
     const bool inFront = !created && current->isVisible() && !current->isMinimized() && current->isActiveWindow();
     // The window manager may let the user minimise it; a due reminder
-    // brings it back, shown anew: window managers (openbox among them)
-    // activate a window that maps itself from its icon, which would take
-    // the keyboard from the program the user is typing in.
-    if (current->isMinimized()) {
-        current->hide();
-        current->setWindowState(current->windowState() & ~Qt::WindowMinimized);
-    }
+    // brings it back, without taking the keyboard from the program the
+    // user is typing in.
+    if (!current->isVisible() || current->isMinimized())
+        platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
+    if (current->isMinimized())
+        platform::restoreWithoutActivating(current);
     current->show();
     current->raise();
     if (inFront) {

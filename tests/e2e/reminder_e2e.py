@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
+from xsession import Bells, XSession, eventually, fixed_frame, wait_for  # noqa: E402
 from a11y import accessible_names, start_accessibility_bus  # noqa: E402
 from report import Report  # noqa: E402
 
@@ -42,6 +42,10 @@ def main(program, bell_listener):
         geometry = x.run(["xdotool", "getwindowgeometry", str(main)])
         check("Geometry: 312x243" in geometry, "main window is 312x243")
         check("maximum size: 312 by 243" in x.prop(main, "WM_NORMAL_HINTS"), "main window is not resizable")
+        allowed, kept, seen = fixed_frame(x, main)
+        check(bool(allowed) and not allowed & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"},
+              f"the window manager offers neither maximising nor resizing it ({sorted(allowed)})")
+        check(kept, f"a double click on its title bar leaves it as it is ({seen})")
 
         wait_for(lambda: ("label", "000000:00:00.0") in accessible_names("Quorvel Timer"), 20,
                  "the reading through assistive technology")

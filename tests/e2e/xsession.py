@@ -2,6 +2,7 @@
 """A private X server with a window manager, and small helpers around xdotool."""
 
 import os
+import re
 import select
 import struct
 import subprocess
@@ -98,6 +99,26 @@ class XSession:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "20", text])
 
+    def frame_allows(self, window):
+        """The window manager's _NET_WM_ALLOWED_ACTIONS for the window, without the prefix."""
+        out = self.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+        return {a.strip().removeprefix("_NET_WM_ACTION_") for a in out.split("=", 1)[-1].split(",")} if "=" in out else set()
+
+    def placement(self, window):
+        """Where the window's client area is on the screen and how large: (x, y, width, height)."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        fields = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", out, re.M))
+        return tuple(int(fields.get(k, -1)) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def double_click_title(self, window):
+        """A double click in the middle of the title bar that the window manager draws above the window."""
+        out = self.prop(window, "_NET_FRAME_EXTENTS")
+        extents = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[-1])] if "=" in out else []
+        top = extents[2] if len(extents) == 4 else 0
+        left, upper, width, _ = self.placement(window)
+        self.run(["xdotool", "mousemove", str(left + width // 2), str(upper - max(top // 2, 1)),
+                  "click", "--repeat", "2", "--delay", "80", "1"])
+
     def screenshot(self, path, window="root"):
         self.run(["import", "-silent", "-window", str(window), path])
 
@@ -140,6 +161,21 @@ class Bells:
 
     def close(self):
         self.proc.terminate()
+
+
+def fixed_frame(x, window):
+    """Whether the window manager lets the window be maximised or resized,
+    and whether a double click on its title bar changes it: (what the window
+    manager allows it, whether it stayed as it was, what was seen)."""
+    wait_for(lambda: x.frame_allows(window) and "=" in x.prop(window, "_NET_FRAME_EXTENTS"), 10,
+             "the window manager to frame the window")
+    allowed = x.frame_allows(window)
+    before = x.placement(window)
+    x.double_click_title(window)
+    changed = eventually(lambda: x.placement(window) != before
+                         or "_NET_WM_STATE_MAXIMIZED" in x.prop(window, "_NET_WM_STATE"), 2)
+    after = x.placement(window)
+    return allowed, not changed, f"{before} -> {after}, {x.prop(window, '_NET_WM_STATE').strip()}"
 
 
 def eventually(condition, timeout, poll=0.02):

@@ -2,6 +2,7 @@
 // The kept file on every system: what is read, what is refused, what a save
 // leaves, and one meter per file.
 #include "failing_writer.h"
+#include "keeping/file_system.h"
 #include "keeping/saver.h"
 #include "keeping_files.h"
 #include "new_file.h"
@@ -443,6 +444,24 @@ TEST_F(Store, NamesAreTheFilesWindowsMeans)
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.lock")}));
+}
+
+// Beyond MAX_PATH, Windows without its long-path setting opens a file by the
+// \\?\ form of its name only. Wine opens either, so the form is checked.
+TEST(LockName, IsTheLongFormOfTheAbsolutePath)
+{
+    const QString deep = QStringLiteral("C:\\") + QStringList(12, QString(24, QLatin1Char('d'))).join(QLatin1Char('\\'))
+        + QStringLiteral("\\Velto.ini.lock");
+    const QString share = QStringLiteral("\\\\?\\UNC\\server\\share\\Velto.ini.lock");
+    for (const auto& [path, form] :
+         {std::pair{QStringLiteral("C:/Data/Velto.ini.lock"), QStringLiteral("\\\\?\\C:\\Data\\Velto.ini.lock")},
+          {QStringLiteral("C:\\Data\\.\\old\\..\\Velto.ini.lock"), QStringLiteral("\\\\?\\C:\\Data\\Velto.ini.lock")},
+          {QStringLiteral("\\\\server\\share\\Velto.ini.lock"), share},
+          {QStringLiteral("//server/share/Velto.ini.lock"), share},
+          {QStringLiteral("Velto.ini.lock"),
+           QStringLiteral("\\\\?\\") + QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("Velto.ini.lock")))},
+          {deep, QStringLiteral("\\\\?\\") + deep}})
+        EXPECT_EQ(QString::fromStdWString(keeping::longPathForm(path)), form) << path.toStdString();
 }
 #endif
 

@@ -8,7 +8,11 @@
  *                        its child controls, one "text ..." line each;
  *                        then the owning process's working set and CPU time.
  *   window_probe --clipboard   prints the clipboard's text, in UTF-8, or
- *                        exits 1 when it holds none. */
+ *                        exits 1 when it holds none.
+ *   window_probe --with-handles OUT ERR COMMAND   runs COMMAND (a whole
+ *                        command line) with STARTF_USESTDHANDLES, its output
+ *                        and error output into the files OUT and ERR, and
+ *                        exits with its exit code. */
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -45,8 +49,41 @@ static int printClipboard(void)
     return text ? 0 : 1;
 }
 
+static int runWithHandles(const wchar_t* out, const wchar_t* err, const wchar_t* command)
+{
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, NULL, TRUE};
+    HANDLE files[2];
+    const wchar_t* names[2] = {out, err};
+    for (int i = 0; i < 2; ++i) {
+        files[i] = CreateFileW(names[i], GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, NULL);
+        if (files[i] == INVALID_HANDLE_VALUE)
+            return 3;
+    }
+    STARTUPINFOW startup = {sizeof startup};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = NULL;
+    startup.hStdOutput = files[0];
+    startup.hStdError = files[1];
+    PROCESS_INFORMATION process;
+    wchar_t* line = _wcsdup(command);
+    if (!line || !CreateProcessW(NULL, line, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process))
+        return 3;
+    free(line);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 3;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    CloseHandle(files[0]);
+    CloseHandle(files[1]);
+    return (int)code;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc == 5 && wcscmp(argv[1], L"--with-handles") == 0)
+        return runWithHandles(argv[2], argv[3], argv[4]);
     if (argc != 2)
         return 2;
     if (wcscmp(argv[1], L"--clipboard") == 0)

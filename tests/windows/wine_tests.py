@@ -34,7 +34,7 @@ import zipfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from report import Report  # noqa: E402
-from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
+from xsession import Bells, XSession, eventually, fixed_frame, wait_for  # noqa: E402
 from ink import inset, uncovered, whole  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
@@ -49,10 +49,12 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.
                "shcore.dll", "ntdll.dll", "crypt32.dll", "bcrypt.dll", "secur32.dll", "iphlpapi.dll"}
 # Everything at 100 % scaling and text size; the main window's layout again
 # at 125 % and 150 % scaling (Windows' own setting, LogPixels), and both
-# windows at a text size of 150 % (Settings, Accessibility, Text size).
+# windows at a text size of 150 % (Settings, Accessibility, Text size), the
+# box that stands in for a console at 200 % scaling.
 TEXT_SIZE_TEST = "^main_window_text_size$"
 SUITE_RUNS = ((96, 100, ("-E", TEXT_SIZE_TEST)), (120, 100, ("-R", "^main_window_test$")),
-              (144, 100, ("-R", "^main_window_test$")), (96, 150, ("-R", TEXT_SIZE_TEST)))
+              (144, 100, ("-R", "^main_window_test$")), (96, 150, ("-R", TEXT_SIZE_TEST)),
+              (192, 100, ("-R", "^tell_box_test$")))
 
 
 class Layout:
@@ -270,11 +272,6 @@ def check_one_program(report, root):
         report.check(plugin.encode() in exe, f"the program has {plugin} linked in")
 
 
-def check_message_box(report, x, prefix, exe, probe, option, expected):
-    """A GUI program has no console: --version and --help answer in a message
-    box (on the output instead when that is redirected on Windows)."""
-
-
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 
 
@@ -455,6 +452,68 @@ def check_console(report, x, prefix, exe):
                      f"from cmd, {option} answers on its console (exit code {code}, {text.strip()[:60]!r})")
 
 
+# What cmd runs after the program's name, the file the batch file sends the
+# answer to, the exit code, and what the file must hold.
+REDIRECTIONS = (("--version > out.txt", 0, ANSWERS[0][1]),
+                ("--help > out.txt", 0, help_in_columns),
+                ("--frobnicate 2> out.txt", 1, lambda text: "Unknown option 'frobnicate'" in text),
+                ('--version | find "Timer" > out.txt', 0, ANSWERS[0][1]))
+
+
+def check_redirected(report, prefix, exe, probe):
+    """Output redirected from cmd goes where it was sent, as the standard
+    handles cmd hands over (without STARTF_USESTDHANDLES), and so does
+    output given as STARTF_USESTDHANDLES's handles; nothing of it shows on
+    the console."""
+    windows_exe = prefix.run(["winepath", "-w", exe]).stdout.strip()
+    folder = os.path.join(prefix.path, "drive_c", "redirect")
+    os.makedirs(folder, exist_ok=True)
+    out = os.path.join(folder, "out.txt")
+    for command, want, expected in REDIRECTIONS:
+        with open(os.path.join(folder, "run.cmd"), "w", newline="\r\n") as f:
+            f.write(f'@echo off\ncd /d C:\\redirect\n"{windows_exe}" {command}\nexit /b %errorlevel%\n')
+        if os.path.exists(out):
+            os.remove(out)
+        code, shown = in_console(prefix, ["cmd", "/c", r"C:\redirect\run.cmd"])
+        with open(out, "rb") if os.path.isfile(out) else open(os.devnull, "rb") as f:
+            written = f.read()
+        text = written.decode("ascii", "replace")
+        report.check(code == want and expected(text) and b"\n" not in written.replace(b"\r\n", b"")
+                     and "Quorvel" not in shown and "frobnicate" not in shown,
+                     f"from cmd, {command} writes there, in lines ending in CR LF, not on the console "
+                     f"(exit code {code}, {text.strip()[:60]!r}, console {shown.strip()[:60]!r})")
+    for option, want, expected, stream in (("--version", 0, ANSWERS[0][1], 0),
+                                           ("--frobnicate", 1, lambda text: "Unknown option 'frobnicate'" in text, 1)):
+        names = [os.path.join(folder, n) for n in ("o.txt", "e.txt")]
+        ran = prefix.run([probe, "--with-handles", r"C:\redirect\o.txt", r"C:\redirect\e.txt",
+                          f'"{windows_exe}" {option}'])
+        texts = []
+        for name in names:
+            with open(name, "rb") as f:
+                texts.append(f.read().decode("ascii", "replace"))
+        report.check(ran.returncode == want and expected(texts[stream]) and not texts[1 - stream].strip(),
+                     f"with STARTF_USESTDHANDLES, {option} writes to the handle given "
+                     f"(exit code {ran.returncode}, {[t.strip()[:40] for t in texts]})")
+
+
+def check_fixed_frame(report, x, prefix, probe, main):
+    """The main window keeps its size: Windows sees a fixed single border
+    (a caption with a system menu and a minimise box, no sizing border, no
+    maximise box), and the window manager offers neither maximising nor
+    resizing, not even by a double click on the title bar."""
+    title = x.run(["xdotool", "getwindowname", str(main)]).strip()
+    probed = prefix.run([probe, title]).stdout
+    found = re.search(r"^style(( \w+)*)$", probed, re.M)
+    style = set(found.group(1).split()) if found else None
+    report.check(style == {"caption", "sysmenu", "minimizebox"},
+                 f"the main window has a fixed single border (no WS_THICKFRAME), a system menu and a minimise box, "
+                 f"no maximise box ({sorted(style) if style is not None else probed!r})")
+    allowed, kept, seen = fixed_frame(x, main)
+    report.check(bool(allowed) and not allowed & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"},
+                 f"and the window manager offers neither maximising nor resizing it ({sorted(allowed)})")
+    report.check(kept, f"and a double click on its title bar leaves it as it is ({seen})")
+
+
 def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None):
     """Without a console, --version and --help answer in a box: the help in
     columns as on a terminal, the title whole. The box's Ctrl+C copies its
@@ -526,9 +585,11 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
             check_message_box(report, x, prefix, exe, probe, option, expected,
                               os.environ.get("QUORVEL_WINE_HELP_SHOT") if option == "--help" else None)
         check_console(report, x, prefix, exe)
+        check_redirected(report, prefix, exe, probe)
         app = prefix.spawn([exe])
         main = x.wait_window("^Quorvel Timer - ", 60)
         report.check(main > 0, "the program from the zip opens its main window")
+        check_fixed_frame(report, x, prefix, probe, main)
         until(lambda: press(x, main, layout, "frmVelto", "Command4"), exited(app))   # Exit
         code = exit_code(app)
         report.check(code == 0, f"its Exit ends it (exit code {code})")
@@ -644,6 +705,10 @@ MAIN_TEXTS = [("Command2", BUTTON, 3, None), ("Command3", BUTTON, 3, None), ("Co
               ("Text1", "top bottom", 3, None), ("Text2", "top bottom", 3, None), ("LblTimer", "right bottom", 0, None),
               ("Frame1", "right bottom", 0, "LblTimer")]
 REMINDER_TEXTS = [("Label1", "left right bottom", 0, None), ("Command1", BUTTON, 3, None)]
+# Every shipped language and the pseudo-translation, whose texts are longer than any.
+LANGUAGES = ["en_XA"] + sorted(os.path.basename(ts)[len("quorvel-timer_"):-len(".ts")]
+                               for ts in glob.glob(os.path.join(here, "..", "..", "translations", "quorvel-timer_*.ts")))
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
 
 
 class InstalledCopy:
@@ -771,15 +836,25 @@ class InstalledCopy:
         self.report.check(eventually(scaled, 20),
                           f"main window is {want[0]:g}x{want[1]:g} at {self.dpi} dpi ({got})")
 
-    def texts_whole(self, window, name, texts):
+    def texts_whole(self, window, name, texts, rtl=False, language="English"):
         """Each text drawn whole in its control, measured from the pixels; the
-        controls where the layout puts them, in proportion to the client area."""
+        controls where the layout puts them, in proportion to the client area,
+        mirrored right to left."""
         size = self.layout.windows[name]["size"]
         controls = self.layout.windows[name]["controls"]
-        rows = self.x.capture(window)
+        rows = []
+
+        def drawn():
+            # Mapped is not yet painted: until then Wine's window is black.
+            rows[:] = self.x.capture(window)
+            return rows and sum(rows[1]) > 100 * len(rows[1])
+
+        eventually(drawn, 20)
         scale = len(rows[0]) / size[0] if rows else 1
 
         def placed(x, y, width, height):
+            if rtl:
+                x = size[0] - x - width
             left, top = round(x * scale), round(y * scale)
             return left, top, round((x + width) * scale) - left, round((y + height) * scale) - top
 
@@ -787,8 +862,46 @@ class InstalledCopy:
             x, y, width, h = controls[control]
             rect = placed(x, y, width, controls[height][1] - y if height else h)
             others = [placed(*r) for c, r in controls.items() if c != control and c not in ("Frame1", "LblTimer")]
+            if rtl:
+                edges = edges.replace("right", "trailing").replace("left", "right").replace("trailing", "left")
             ok, how = whole(rows, inset(uncovered(rect, others), by), edges.split())
-            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi ({how})")
+            self.report.check(ok, f"{name}'s {control} is drawn whole at {self.dpi} dpi in {language} ({how})")
+
+    def languages_whole(self):
+        """In every shipped language and the pseudo-translation, chosen by
+        LANGUAGE, each text of the main window whole, the window in
+        proportion, mirrored right to left; and in English at a text size of
+        150 % (Settings, Accessibility, Text size), half as large again."""
+        runs = [(language, 100) for language in LANGUAGES] + [("en", 150)]
+        for language, text_size in runs:
+            if text_size != 100:
+                self.prefix.set_text_size(text_size)
+            env = dict(self.prefix.env, LANGUAGE=language)
+            app = subprocess.Popen([WINE, os.path.join(self.folder, "quorvel-timer.exe")], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                main = self.x.wait_window("^Quorvel Timer - ", 60)
+                time.sleep(1)
+                m = re.search(r"Geometry: (\d+)x(\d+)", self.x.run(["xdotool", "getwindowgeometry", str(main)]))
+                width, height = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
+                want = self.layout.size("frmVelto")
+                grown = width / want[0] if want[0] else 0
+                what = f"{language} at a text size of {text_size} %" if text_size != 100 else language
+                # Larger text grows the window by what its texts need, not by the text size itself.
+                least = 0.995 if text_size == 100 else 1 + (text_size / 100 - 1) / 2
+                self.report.check(grown >= least and abs(height - want[1] * grown) <= 1.5,
+                                  f"in {what}, the main window is {'as designed or ' if text_size == 100 else ''}"
+                                  f"grown in proportion ({width}x{height})")
+                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, what)
+                self.x.run(["xdotool", "windowactivate", "--sync", str(main)])
+                self.x.key("alt+F4")
+                app.wait(30)
+            finally:
+                if app.poll() is None:
+                    app.kill()
+                self.prefix.wait_idle()
+                if text_size != 100:
+                    self.prefix.set_text_size(100)
 
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
@@ -921,6 +1034,131 @@ class InstalledCopy:
         check(os.path.isfile(self.kept), "and leaves the kept reading")
 
 
+def batch(prefix, name, line):
+    """A batch file in the prefix that runs one command line as written and
+    ends with its exit code; its Windows path."""
+    folder = os.path.join(prefix.path, "drive_c", "batch")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "w", newline="\r\n") as f:
+        f.write(f"@echo off\n{line}\nexit /b %errorlevel%\n")
+    return rf"C:\batch\{name}"
+
+
+# Folders that cannot be made: no such drive, no such server, a device's name.
+UNUSABLE_FOLDERS = (r"Q:\Apps\Quorvel", r"\\nosuchserver\share\Quorvel", r"C:\nul\Quorvel")
+SECOND_FOLDER = r"C:\Second Place\Quorvel Timer"
+
+
+class InstallFolders:
+    """Where the installer puts the program: not at all where the folder
+    asked for cannot be made, and one copy only, moved where a later install
+    is asked to go."""
+
+    def __init__(self, report, x, prefix, setup, probe):
+        self.report, self.x, self.prefix, self.probe = report, x, prefix, probe
+        self.setup = prefix.run(["winepath", "-w", setup]).stdout.strip()
+        self.default = os.path.join(prefix.user_folder(r"AppData\Local"), "Programs", "Quorvel Timer")
+        programs = os.path.join(prefix.user_folder(r"AppData\Roaming"), "Microsoft", "Windows", "Start Menu",
+                                "Programs")
+        self.shortcuts = [os.path.join(programs, n) for n in ("Quorvel Timer.lnk",
+                                                               "Quorvel Timer (keeps its reading).lnk")]
+        # No drive Q: in this prefix.
+        q = os.path.join(prefix.path, "dosdevices", "q:")
+        if os.path.lexists(q):
+            os.remove(q)
+
+    def host(self, windows_path):
+        return self.prefix.run(["winepath", "-u", windows_path]).stdout.strip()
+
+    def anything_installed(self):
+        return {"default folder": os.path.exists(self.default),
+                "entry": self.prefix.reg_query(UNINSTALL_KEY).returncode == 0,
+                "shortcuts": any(os.path.exists(s) for s in self.shortcuts)}
+
+    def unusable_folders_fail(self):
+        check = self.report.check
+        for folder in UNUSABLE_FOLDERS:
+            out = self.prefix.run(["cmd", "/c", batch(self.prefix, "bad.cmd", f'"{self.setup}" /S /D={folder}')],
+                                  timeout=300)
+            self.prefix.wait_idle()
+            installed = {k: v for k, v in self.anything_installed().items() if v}
+            check(out.returncode == 2 and not installed,
+                  f"a silent install into {folder} fails (exit code {out.returncode}) and installs nothing ({installed})")
+        # Not silent, it says why.
+        asking = self.prefix.spawn(["cmd", "/c", batch(self.prefix, "bad.cmd", f'"{self.setup}" /D={UNUSABLE_FOLDERS[0]}')])
+        box = self.x.wait_window("^Quorvel Timer Setup$", 60)
+        texts = []
+
+        def says():
+            # The box's text runs over several lines of the probe's output.
+            out = self.prefix.run([self.probe, "Quorvel Timer Setup"], timeout=60).stdout
+            texts[:] = [out.split("\ntext ", 1)[-1].strip()] if "\ntext " in out else []
+            return bool(texts) and f'The folder "{UNUSABLE_FOLDERS[0]}" cannot be made: ' in texts[0] \
+                and "Quorvel Timer was not installed. Choose another folder." in texts[0]
+
+        check(eventually(says, 30), f"an installer started by hand says that the folder cannot be made ({texts})")
+        until(lambda: (self.x.run(["xdotool", "windowactivate", "--sync", str(box)]), self.x.key("Return")),
+              exited(asking))
+        code = exit_code(asking)
+        self.prefix.wait_idle()
+        installed = {k: v for k, v in self.anything_installed().items() if v}
+        check(code == 2 and not installed, f"and its OK ends it (exit code {code}), having installed nothing ({installed})")
+
+    def targets(self):
+        return [shortcut(s)[0] if os.path.isfile(s) else None for s in self.shortcuts]
+
+    def registered(self):
+        found = re.search(r"InstallLocation\s+REG_SZ\s+(.*)", self.prefix.reg_query(UNINSTALL_KEY).stdout)
+        return found.group(1).strip() if found else None
+
+    def second_install_moves(self):
+        check = self.report.check
+        out = self.prefix.run([self.setup, "/S"], timeout=300)
+        self.prefix.wait_idle()
+        if not check(out.returncode == 0 and os.path.isfile(os.path.join(self.default, "quorvel-timer.exe")),
+                     f"a first silent install goes into the default folder (code {out.returncode})"):
+            return
+        out = self.prefix.run(["cmd", "/c", batch(self.prefix, "second.cmd", f'"{self.setup}" /S /D={SECOND_FOLDER}')],
+                              timeout=300)
+        self.prefix.wait_idle()
+        second = self.host(SECOND_FOLDER)
+        check(out.returncode == 0 and os.path.isfile(os.path.join(second, "quorvel-timer.exe"))
+              and not os.path.exists(self.default),
+              f"a second one into {SECOND_FOLDER} moves the program there, removing the first copy "
+              f"(code {out.returncode}, first copy left: {os.path.exists(self.default)})")
+        want = SECOND_FOLDER + r"\quorvel-timer.exe"
+        check(self.registered() == SECOND_FOLDER and self.targets() == [want, want],
+              f"Add/Remove Programs and both shortcuts name the new folder ({self.registered()}, {self.targets()})")
+
+        # An uninstaller of another folder (as a copy left behind) removes
+        # that folder's files only.
+        elsewhere = self.host(r"C:\Elsewhere")
+        os.makedirs(elsewhere, exist_ok=True)
+        shutil.copy(os.path.join(second, "uninstall.exe"), os.path.join(elsewhere, "uninstall.exe"))
+        self.prefix.run([os.path.join(elsewhere, "uninstall.exe"), "/S", r"_?=C:\Elsewhere"], timeout=300)
+        self.prefix.wait_idle()
+        check(self.registered() == SECOND_FOLDER and self.targets() == [want, want]
+              and os.path.isfile(os.path.join(second, "quorvel-timer.exe")),
+              f"an uninstaller in another folder leaves the installed program's entry and shortcuts "
+              f"({self.registered()}, {self.targets()})")
+
+        self.prefix.run([os.path.join(second, "uninstall.exe"), "/S"], timeout=300)
+        self.prefix.wait_idle()
+        installed = {k: v for k, v in self.anything_installed().items() if v}
+        check(not os.path.exists(second) and not installed,
+              f"and the program's own uninstaller removes it all ({installed}, folder left: {os.path.exists(second)})")
+
+
+def check_install_folders(report, x, tmp, setup, probe):
+    prefix = Prefix(x, os.path.join(tmp, "prefix-folders"))
+    try:
+        folders = InstallFolders(report, x, prefix, setup, probe)
+        folders.unusable_folders_fail()
+        folders.second_install_moves()
+    finally:
+        prefix.close()
+
+
 def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
     prefix = Prefix(x, os.path.join(tmp, f"prefix-install-{dpi}"))
     try:
@@ -928,6 +1166,7 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
         copy.install(setup)
         if dpi == 96:
             copy.refused_while_running(setup, probe)
+            copy.languages_whole()
         copy.run_to_reminder()
         copy.uninstall()
     finally:
@@ -962,6 +1201,8 @@ def main(argv):
                                                                os.path.abspath(args.build), cache) if f])
             run_suites(report, x, tmp, args.build, args.dll_dir)
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
+            parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
+                                                                               args.window_probe)))
             parts += [(f"the installed program at {dpi} dpi",
                        lambda dpi=dpi: check_installed(report, x, tmp, args.setup, dpi, layout,
                                                        args.window_probe, args.bell_listener))
