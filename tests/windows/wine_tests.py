@@ -98,15 +98,18 @@ class Prefix:
     """A Wine prefix of our own with its own wineserver, so that nothing
     another user of this machine runs is touched."""
 
-    def __init__(self, x, path, extra_env=None):
+    def __init__(self, x, path, extra_env=None, wrap=()):
         self.path = path
+        # What every command of the prefix runs under (nsenter's or
+        # setpriv's command line, ending in "--").
+        self.wrap = list(wrap)
         self.env = dict(x.env, WINEPREFIX=path, WINEDEBUG="-all", WINEARCH="win64",
                         WINEDLLOVERRIDES="mscoree,mshtml=", QUORVEL_WINE=WINE, **(extra_env or {}))
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_PLUGIN_PATH"):
             self.env.pop(name, None)
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env, **quiet)
-        subprocess.run([WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
+        self.server = subprocess.Popen([*self.wrap, WINESERVER, "-f", "-p"], env=self.env, **quiet)
+        subprocess.run([*self.wrap, WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
         self.user = next(u for u in sorted(os.listdir(os.path.join(path, "drive_c", "users"))) if u != "Public")
         # Wine hands no QT_* variable of the host to Windows programs; the
         # prefix's own environment does. Without this, Qt Test writes its
@@ -118,17 +121,21 @@ class Prefix:
     def run(self, argv, timeout=120, **kw):
         if "stdout" not in kw:
             kw.setdefault("capture_output", True)
-        return subprocess.run([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
+        return subprocess.run([*self.wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
                               timeout=timeout, check=False, **kw)
 
     def spawn(self, argv, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)
         kw.setdefault("stderr", subprocess.DEVNULL)
-        return subprocess.Popen([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, **kw)
+        wrap = self.wrap
+        if wrap[:1] == ["nsenter"] and "cwd" in kw:
+            # nsenter starts in the root folder of the namespace it enters.
+            wrap = [*wrap[:-1], f"--wd={kw['cwd']}", wrap[-1]]
+        return subprocess.Popen([*wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, **kw)
 
     def wait_idle(self):
         """Until every process in the prefix has ended."""
-        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=300, check=False,
+        subprocess.run([*self.wrap, WINESERVER, "-w"], env=self.env, timeout=300, check=False,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def set_dpi(self, dpi):
@@ -149,7 +156,7 @@ class Prefix:
         return self.run(["winepath", "-u", rf"C:\users\{self.user}\{windows_subfolder}"]).stdout.strip()
 
     def close(self):
-        subprocess.run([WINESERVER, "-k"], env=self.env, check=False, stdin=subprocess.DEVNULL,
+        subprocess.run([*self.wrap, WINESERVER, "-k"], env=self.env, check=False, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.server.wait(30)
@@ -596,6 +603,113 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     finally:
         prefix.close()
     check_german(report, x, tmp, os.path.join(root, "quorvel-timer.exe"), setup, probe)
+
+
+STALE_LOCK = ("[Quorvel Timer lock]\r\n; Held by a running meter, which keeps its reading in the file of the same "
+              "name without \".lock\".\r\nProcess=4000000\r\nPidNamespace=\r\nHost=elsewhere\r\n")
+
+
+def copied_text(x, prefix, probe, window, want):
+    """The text of a box of Qt's, which its Ctrl+C copies."""
+    copied = []
+
+    def copy():
+        x.run(["xdotool", "windowactivate", "--sync", str(window)])
+        x.key("ctrl+c")
+        copied[:] = [prefix.run([probe, "--clipboard"], timeout=60).stdout]
+        return want(copied[0])
+
+    eventually(copy, 30)
+    return copied[0] if copied else ""
+
+
+def unwritable_medium(kind, folder):
+    """Makes `folder` one that Wine's programs cannot write, as a CD does
+    ("read-only": a read-only bind mount in a mount namespace of its own)
+    or a locked-down share ("denied": no write permission, and no root's
+    override of it). Gives what the prefix's every command, its wineserver's
+    too, is to run under, and the process that holds the namespace, if any."""
+    if kind == "denied":
+        os.chmod(folder, 0o555)
+        return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"], None
+    holder = subprocess.Popen(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                               'mount --bind -o ro "$1" "$1" && echo mounted && exec sleep 100000', "sh", folder],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if holder.stdout.readline().strip() != "mounted":
+        raise AssertionError(f"no read-only bind mount: {holder.stderr.read().strip()}")
+    return ["nsenter", "-t", str(holder.pid), "-m", "--"], holder
+
+
+def check_read_only_medium(report, x, tmp, zip_path, probe, layout):
+    """The zip on a medium that cannot be written, keeping its reading
+    beside it (with a lock file left there by a meter that was killed, and
+    without): the program starts from the kept reading, says at Pause that
+    it cannot save, and at Exit which reading is not kept; nothing there
+    changes."""
+    for kind, medium_name in (("read-only", "a read-only medium"), ("denied", "a folder it may not write")):
+        medium = os.path.join(tmp, f"medium-{kind}")
+        with zipfile.ZipFile(zip_path) as z:
+            z.extractall(medium)
+        root = glob.glob(os.path.join(medium, "quorvel-timer-*-windows-x64"))[0]
+        kept = os.path.join(root, "Velto.ini")
+        with open(kept, "w", newline="\r\n") as f:
+            f.write("[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n")
+        wrap, holder = unwritable_medium(kind, root)
+        prefix = None
+        try:
+            prefix = Prefix(x, os.path.join(tmp, f"prefix-{kind}"), wrap=wrap)
+            for case, lock in (("without a lock file", None), ("with a lock file left by a killed meter", STALE_LOCK)):
+                if lock:
+                    with open(kept + ".lock", "w", newline="") as f:
+                        f.write(lock)
+                    # As everything on such a medium.
+                    os.chmod(kept + ".lock", 0o444)
+                run_from_unwritable_medium(report, x, prefix, probe, layout, root, f"on {medium_name}, {case}")
+        finally:
+            if prefix:
+                prefix.close()
+            if holder:
+                holder.kill()
+                holder.wait()
+            os.chmod(root, 0o755)
+
+
+def run_from_unwritable_medium(report, x, prefix, probe, layout, root, case):
+    def files():
+        return {n: open(os.path.join(root, n), "rb").read() for n in os.listdir(root)
+                if os.path.isfile(os.path.join(root, n))}
+
+    def box():
+        found = x.windows("^Quorvel Timer$")
+        return found[0] if found else None
+
+    before = files()
+    app = prefix.spawn([os.path.join(root, "quorvel-timer.exe"), "--keep-reading=Velto.ini"], cwd=root)
+    eventually(lambda: x.windows("^Quorvel Timer - ") or app.poll() is not None, 60)
+    main = x.windows("^Quorvel Timer - ")
+    if not report.check(main and app.poll() is None,
+                        f"{case}, the program starts (exit code {app.poll()}"
+                        f"{', ' + copied_text(x, prefix, probe, box(), bool)[:300] if box() else ''})"):
+        exit_code(app)
+        return
+    main = main[0]
+    press(x, main, layout, "frmVelto", "Command3")   # Pause
+    told = copied_text(x, prefix, probe, box(), lambda t: "cannot be saved" in t) if eventually(box, 30) else ""
+    report.check("The reading cannot be saved to" in told and "Velto.ini" in told,
+                 f"and says at Pause that it cannot save ({told.strip()[:200]!r})")
+    if box():
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box())]), x.key("Return")) if box() else None,
+              lambda: not box())
+    press(x, main, layout, "frmVelto", "Command4")   # Exit
+    asked = copied_text(x, prefix, probe, box(), lambda t: "is not kept" in t) if eventually(box, 30) else ""
+    report.check("the reading 000001:02:03.4 is not kept" in asked,
+                 f"and at Exit that the reading it started from is not kept ({asked.strip()[-160:]!r})")
+    until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box())]), x.key("Escape")) if box() else None,
+          exited(app))
+    code = exit_code(app)
+    after = files()
+    report.check(code == 0 and after == before,
+                 f"and ends (exit code {code}) with the medium as it was ({sorted(set(after) ^ set(before))})")
 
 
 def differences(one, two):
@@ -1201,6 +1315,8 @@ def main(argv):
                                                                os.path.abspath(args.build), cache) if f])
             run_suites(report, x, tmp, args.build, args.dll_dir)
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
+            parts.append(("the zip on a read-only medium",
+                          lambda: check_read_only_medium(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
                                                                                args.window_probe)))
             parts += [(f"the installed program at {dpi} dpi",
