@@ -124,6 +124,11 @@ for bullet in re.split(r"^- ", layout, flags=re.M)[1:]:
     if folder == "tests":   # the one bullet that lists a folder's folders
         for sub in sorted(top_level_dirs(os.path.join(source, "tests"))):
             check(f"{sub}/" in spans, f"Layout: the tests/ bullet names tests/{sub}/")
+        # "(`x/` and `y/` have none: …)": the folders it says have no tests.
+        for clause in re.findall(r"\(([^()]*?)\bha(?:s|ve) none", bullet):
+            for span in re.findall(r"`([^`\s]+)/`", clause):
+                check(not os.path.isdir(os.path.join(source, "tests", span)),
+                      f"Layout: {span}/ has no tests/ folder, as the tests/ bullet says")
     check(os.path.isdir(os.path.join(source, folder)), f"Layout: {folder}/ exists")
     for span in spans[1:]:
         if span.endswith("/"):

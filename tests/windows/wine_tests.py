@@ -98,15 +98,18 @@ class Prefix:
     """A Wine prefix of our own with its own wineserver, so that nothing
     another user of this machine runs is touched."""
 
-    def __init__(self, x, path, extra_env=None):
+    def __init__(self, x, path, extra_env=None, wrap=()):
         self.path = path
+        # What every command of the prefix runs under (nsenter's or
+        # setpriv's command line, ending in "--").
+        self.wrap = list(wrap)
         self.env = dict(x.env, WINEPREFIX=path, WINEDEBUG="-all", WINEARCH="win64",
                         WINEDLLOVERRIDES="mscoree,mshtml=", QUORVEL_WINE=WINE, **(extra_env or {}))
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_PLUGIN_PATH"):
             self.env.pop(name, None)
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env, **quiet)
-        subprocess.run([WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
+        self.server = subprocess.Popen([*self.wrap, WINESERVER, "-f", "-p"], env=self.env, **quiet)
+        subprocess.run([*self.wrap, WINE, "wineboot", "-i"], env=self.env, check=True, timeout=300, **quiet)
         self.user = next(u for u in sorted(os.listdir(os.path.join(path, "drive_c", "users"))) if u != "Public")
         # Wine hands no QT_* variable of the host to Windows programs; the
         # prefix's own environment does. Without this, Qt Test writes its
@@ -118,17 +121,21 @@ class Prefix:
     def run(self, argv, timeout=120, **kw):
         if "stdout" not in kw:
             kw.setdefault("capture_output", True)
-        return subprocess.run([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
+        return subprocess.run([*self.wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
                               timeout=timeout, check=False, **kw)
 
     def spawn(self, argv, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)
         kw.setdefault("stderr", subprocess.DEVNULL)
-        return subprocess.Popen([WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, **kw)
+        wrap = self.wrap
+        if wrap[:1] == ["nsenter"] and "cwd" in kw:
+            # nsenter starts in the root folder of the namespace it enters.
+            wrap = [*wrap[:-1], f"--wd={kw['cwd']}", wrap[-1]]
+        return subprocess.Popen([*wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, **kw)
 
     def wait_idle(self):
         """Until every process in the prefix has ended."""
-        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=300, check=False,
+        subprocess.run([*self.wrap, WINESERVER, "-w"], env=self.env, timeout=300, check=False,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def set_dpi(self, dpi):
@@ -149,7 +156,7 @@ class Prefix:
         return self.run(["winepath", "-u", rf"C:\users\{self.user}\{windows_subfolder}"]).stdout.strip()
 
     def close(self):
-        subprocess.run([WINESERVER, "-k"], env=self.env, check=False, stdin=subprocess.DEVNULL,
+        subprocess.run([*self.wrap, WINESERVER, "-k"], env=self.env, check=False, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             self.server.wait(30)
@@ -545,6 +552,7 @@ def check_german(report, x, tmp, exe, setup, probe):
     locale made here), the program and its installer speak German: the help
     with Qt's own texts, and the installer's first page."""
     locales = os.path.join(tmp, "locales")
+    os.makedirs(locales, exist_ok=True)
     subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
                    check=True, capture_output=True)
     prefix = Prefix(x, os.path.join(tmp, "prefix-german"),
@@ -553,16 +561,11 @@ def check_german(report, x, tmp, exe, setup, probe):
         prefix.env.pop("LANGUAGE", None)
         check_message_box(report, x, prefix, exe, probe, "--help",
                           lambda text: "Ein Betriebsstundenzähler" in text and "Aufruf:" in text)
+        # Its caption is NSIS's own German ("Quorvel Timer Setup" in English).
         asking = prefix.spawn([setup])
-        page = x.wait_window("^Quorvel Timer", 60)
-        texts = []
-
-        def german():
-            out = prefix.run([probe, x.run(["xdotool", "getwindowname", str(page)]).strip()], timeout=60).stdout
-            texts[:] = [line[5:] for line in out.splitlines() if line.startswith("text ")]
-            return "Abbrechen" in texts
-
-        report.check(eventually(german, 30), f"the installer speaks German ({texts[:8]})")
+        found = []
+        report.check(eventually(lambda: found.extend(x.windows("^Installation von Quorvel Timer")) or found, 60),
+                     "the installer speaks German (\"Installation von Quorvel Timer\")")
         asking.kill()
         exit_code(asking)
     finally:
@@ -600,6 +603,113 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
     finally:
         prefix.close()
     check_german(report, x, tmp, os.path.join(root, "quorvel-timer.exe"), setup, probe)
+
+
+STALE_LOCK = ("[Quorvel Timer lock]\r\n; Held by a running meter, which keeps its reading in the file of the same "
+              "name without \".lock\".\r\nProcess=4000000\r\nPidNamespace=\r\nHost=elsewhere\r\n")
+
+
+def copied_text(x, prefix, probe, window, want):
+    """The text of a box of Qt's, which its Ctrl+C copies."""
+    copied = []
+
+    def copy():
+        x.run(["xdotool", "windowactivate", "--sync", str(window)])
+        x.key("ctrl+c")
+        copied[:] = [prefix.run([probe, "--clipboard"], timeout=60).stdout]
+        return want(copied[0])
+
+    eventually(copy, 30)
+    return copied[0] if copied else ""
+
+
+def unwritable_medium(kind, folder):
+    """Makes `folder` one that Wine's programs cannot write, as a CD does
+    ("read-only": a read-only bind mount in a mount namespace of its own)
+    or a locked-down share ("denied": no write permission, and no root's
+    override of it). Gives what the prefix's every command, its wineserver's
+    too, is to run under, and the process that holds the namespace, if any."""
+    if kind == "denied":
+        os.chmod(folder, 0o555)
+        return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"], None
+    holder = subprocess.Popen(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                               'mount --bind -o ro "$1" "$1" && echo mounted && exec sleep 100000', "sh", folder],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if holder.stdout.readline().strip() != "mounted":
+        raise AssertionError(f"no read-only bind mount: {holder.stderr.read().strip()}")
+    return ["nsenter", "-t", str(holder.pid), "-m", "--"], holder
+
+
+def check_read_only_medium(report, x, tmp, zip_path, probe, layout):
+    """The zip on a medium that cannot be written, keeping its reading
+    beside it (with a lock file left there by a meter that was killed, and
+    without): the program starts from the kept reading, says at Pause that
+    it cannot save, and at Exit which reading is not kept; nothing there
+    changes."""
+    for kind, medium_name in (("read-only", "a read-only medium"), ("denied", "a folder it may not write")):
+        medium = os.path.join(tmp, f"medium-{kind}")
+        with zipfile.ZipFile(zip_path) as z:
+            z.extractall(medium)
+        root = glob.glob(os.path.join(medium, "quorvel-timer-*-windows-x64"))[0]
+        kept = os.path.join(root, "Velto.ini")
+        with open(kept, "w", newline="\r\n") as f:
+            f.write("[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n")
+        wrap, holder = unwritable_medium(kind, root)
+        prefix = None
+        try:
+            prefix = Prefix(x, os.path.join(tmp, f"prefix-{kind}"), wrap=wrap)
+            for case, lock in (("without a lock file", None), ("with a lock file left by a killed meter", STALE_LOCK)):
+                if lock:
+                    with open(kept + ".lock", "w", newline="") as f:
+                        f.write(lock)
+                    # As everything on such a medium.
+                    os.chmod(kept + ".lock", 0o444)
+                run_from_unwritable_medium(report, x, prefix, probe, layout, root, f"on {medium_name}, {case}")
+        finally:
+            if prefix:
+                prefix.close()
+            if holder:
+                holder.kill()
+                holder.wait()
+            os.chmod(root, 0o755)
+
+
+def run_from_unwritable_medium(report, x, prefix, probe, layout, root, case):
+    def files():
+        return {n: open(os.path.join(root, n), "rb").read() for n in os.listdir(root)
+                if os.path.isfile(os.path.join(root, n))}
+
+    def box():
+        found = x.windows("^Quorvel Timer$")
+        return found[0] if found else None
+
+    before = files()
+    app = prefix.spawn([os.path.join(root, "quorvel-timer.exe"), "--keep-reading=Velto.ini"], cwd=root)
+    eventually(lambda: x.windows("^Quorvel Timer - ") or app.poll() is not None, 60)
+    main = x.windows("^Quorvel Timer - ")
+    if not report.check(main and app.poll() is None,
+                        f"{case}, the program starts (exit code {app.poll()}"
+                        f"{', ' + copied_text(x, prefix, probe, box(), bool)[:300] if box() else ''})"):
+        exit_code(app)
+        return
+    main = main[0]
+    press(x, main, layout, "frmVelto", "Command3")   # Pause
+    told = copied_text(x, prefix, probe, box(), lambda t: "cannot be saved" in t) if eventually(box, 30) else ""
+    report.check("The reading cannot be saved to" in told and "Velto.ini" in told,
+                 f"and says at Pause that it cannot save ({told.strip()[:200]!r})")
+    if box():
+        until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box())]), x.key("Return")) if box() else None,
+              lambda: not box())
+    press(x, main, layout, "frmVelto", "Command4")   # Exit
+    asked = copied_text(x, prefix, probe, box(), lambda t: "is not kept" in t) if eventually(box, 30) else ""
+    report.check("the reading 000001:02:03.4 is not kept" in asked,
+                 f"and at Exit that the reading it started from is not kept ({asked.strip()[-160:]!r})")
+    until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box())]), x.key("Escape")) if box() else None,
+          exited(app))
+    code = exit_code(app)
+    after = files()
+    report.check(code == 0 and after == before,
+                 f"and ends (exit code {code}) with the medium as it was ({sorted(set(after) ^ set(before))})")
 
 
 def differences(one, two):
@@ -846,7 +956,14 @@ class InstalledCopy:
         mirrored right to left."""
         size = self.layout.windows[name]["size"]
         controls = self.layout.windows[name]["controls"]
-        rows = self.x.capture(window)
+        rows = []
+
+        def drawn():
+            # Mapped is not yet painted: until then Wine's window is black.
+            rows[:] = self.x.capture(window)
+            return rows and sum(rows[1]) > 100 * len(rows[1])
+
+        eventually(drawn, 20)
         scale = len(rows[0]) / size[0] if rows else 1
 
         def placed(x, y, width, height):
@@ -867,8 +984,12 @@ class InstalledCopy:
     def languages_whole(self):
         """In every shipped language and the pseudo-translation, chosen by
         LANGUAGE, each text of the main window whole, the window in
-        proportion, mirrored right to left."""
-        for language in LANGUAGES:
+        proportion, mirrored right to left; and in English at a text size of
+        150 % (Settings, Accessibility, Text size), half as large again."""
+        runs = [(language, 100) for language in LANGUAGES] + [("en", 150)]
+        for language, text_size in runs:
+            if text_size != 100:
+                self.prefix.set_text_size(text_size)
             env = dict(self.prefix.env, LANGUAGE=language)
             app = subprocess.Popen([WINE, os.path.join(self.folder, "quorvel-timer.exe")], env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -879,10 +1000,13 @@ class InstalledCopy:
                 width, height = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
                 want = self.layout.size("frmVelto")
                 grown = width / want[0] if want[0] else 0
-                self.report.check(grown >= 0.995 and abs(height - want[1] * grown) <= 1.5,
-                                  f"in {language}, the main window is as designed or grown in proportion "
-                                  f"({width}x{height})")
-                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, language)
+                what = f"{language} at a text size of {text_size} %" if text_size != 100 else language
+                # Larger text grows the window by what its texts need, not by the text size itself.
+                least = 0.995 if text_size == 100 else 1 + (text_size / 100 - 1) / 2
+                self.report.check(grown >= least and abs(height - want[1] * grown) <= 1.5,
+                                  f"in {what}, the main window is {'as designed or ' if text_size == 100 else ''}"
+                                  f"grown in proportion ({width}x{height})")
+                self.texts_whole(main, "frmVelto", MAIN_TEXTS, language.split("_")[0] in RIGHT_TO_LEFT, what)
                 self.x.run(["xdotool", "windowactivate", "--sync", str(main)])
                 self.x.key("alt+F4")
                 app.wait(30)
@@ -890,6 +1014,8 @@ class InstalledCopy:
                 if app.poll() is None:
                     app.kill()
                 self.prefix.wait_idle()
+                if text_size != 100:
+                    self.prefix.set_text_size(100)
 
     def reminder_from_windows(self):
         """What Windows itself says about the reminder: topmost, client size."""
@@ -1151,9 +1277,8 @@ def check_installed(report, x, tmp, setup, dpi, layout, probe, bell_listener):
         copy.install(setup)
         if dpi == 96:
             copy.refused_while_running(setup, probe)
-        copy.run_to_reminder()
-        if dpi == 96:
             copy.languages_whole()
+        copy.run_to_reminder()
         copy.uninstall()
     finally:
         prefix.close()
@@ -1187,6 +1312,8 @@ def main(argv):
                                                                os.path.abspath(args.build), cache) if f])
             run_suites(report, x, tmp, args.build, args.dll_dir)
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
+            parts.append(("the zip on a read-only medium",
+                          lambda: check_read_only_medium(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
                                                                                args.window_probe)))
             parts += [(f"the installed program at {dpi} dpi",
