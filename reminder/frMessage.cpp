@@ -202,13 +202,14 @@ frMessage* frMessage::Show(const QString& message)
         reminder::announce(current);
     } else {
         current->keys->appeared();
-        platform::askForAttention(current);
-        // Spoken once: screen readers present an activated alert
-        // themselves, so the notification is only for a reminder that
-        // the window manager has left inactive, as asked.
+        // Once the window manager has mapped it, and only if it has left it
+        // inactive, as asked (Wine ignores a flash before the map). Spoken
+        // once: screen readers present an activated alert themselves.
         QTimer::singleShot(reminder::KeysOnceSeen::windowManagerActivation, current, [r = current.data()] {
-            if (!r->keys->activatedSinceAppearing())
+            if (!r->keys->activatedSinceAppearing()) {
+                platform::askForAttention(r);
                 reminder::announce(r);
+            }
         });
     }
 
