@@ -13,6 +13,7 @@
 #include "main_window/reading_label.h"
 #include "main_window/save_policy.h"
 #include "main_window/typed_number.h"
+#include "platform/desktop.h"
 #include "reminder/frMessage.h"
 
 #include <QApplication>
@@ -199,6 +200,8 @@ void frmVelto::moveEvent(QMoveEvent* event)
 void frmVelto::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A fixed single border.
+    platform::withFixedFrame(this);
     if (QWindow* window = windowHandle(); window != watchedWindow) {
         if (watchedWindow)
             watchedWindow->removeEventFilter(this);

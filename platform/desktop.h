@@ -35,6 +35,12 @@ void makeTopmost(QWidget* window);
 // read it. Call once the window's flags are set, before it is first shown.
 void withoutControlBox(QWidget* window);
 
+// For a window of a fixed size whose native window exists (from its
+// showEvent()): a border the user can neither drag nor maximise, where the
+// desktop would otherwise offer both (Qt gives every Windows window a sizing
+// border). Its client area keeps its size.
+void withFixedFrame(QWidget* window);
+
 // For a window with Qt::WA_ShowWithoutActivating about to be shown: where
 // the window manager may activate it all the same (Wine's desktop under an
 // X11 window manager), it refuses activation until `settled` has passed,

@@ -81,6 +81,12 @@ void withoutControlBox(QWidget* window)
         x11::titleBarOnly(window);
 }
 
+void withFixedFrame(QWidget*)
+{
+    // Qt's xcb plugin gives a fixed-size window equal minimum and maximum
+    // size hints, from which X11 window managers offer neither.
+}
+
 void refuseActivationWhileShown(QWidget*, std::chrono::milliseconds)
 {
     // Qt sets _NET_WM_USER_TIME to 0, which X11 window managers honour.

@@ -54,6 +54,33 @@ void withoutControlBox(QWidget*)
     // sizable border, without WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX.
 }
 
+void withFixedFrame(QWidget* window)
+{
+    // Not Qt::MSWindowsFixedSizeDialogHint: under Wine, a window with that
+    // frame loses activation to a window shown without activating.
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
+    const LONG_PTR fixed = style & ~LONG_PTR{WS_THICKFRAME | WS_MAXIMIZEBOX};
+    if (fixed == style)
+        return;
+    RECT before{};
+    GetClientRect(handle, &before);
+    SetWindowLongPtrW(handle, GWL_STYLE, fixed);
+    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The thinner border leaves the outer size as it was; the client area
+    // would grow by the difference.
+    RECT after{};
+    GetClientRect(handle, &after);
+    RECT outer{};
+    GetWindowRect(handle, &outer);
+    const int dw = (before.right - before.left) - (after.right - after.left);
+    const int dh = (before.bottom - before.top) - (after.bottom - after.top);
+    if (dw != 0 || dh != 0)
+        SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left + dw, outer.bottom - outer.top + dh,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled)
 {
     // Windows itself does not activate a window shown with SW_SHOWNOACTIVATE;

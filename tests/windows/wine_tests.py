@@ -34,7 +34,7 @@ import zipfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from report import Report  # noqa: E402
-from xsession import Bells, XSession, eventually, wait_for  # noqa: E402
+from xsession import Bells, XSession, eventually, fixed_frame, wait_for  # noqa: E402
 from ink import inset, uncovered, whole  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
@@ -503,6 +503,24 @@ def check_redirected(report, prefix, exe, probe):
                      f"(exit code {ran.returncode}, {[t.strip()[:40] for t in texts]})")
 
 
+def check_fixed_frame(report, x, prefix, probe, main):
+    """The main window keeps its size: Windows sees a fixed single border
+    (a caption with a system menu and a minimise box, no sizing border, no
+    maximise box), and the window manager offers neither maximising nor
+    resizing, not even by a double click on the title bar."""
+    title = x.run(["xdotool", "getwindowname", str(main)]).strip()
+    probed = prefix.run([probe, title]).stdout
+    found = re.search(r"^style(( \w+)*)$", probed, re.M)
+    style = set(found.group(1).split()) if found else None
+    report.check(style == {"caption", "sysmenu", "minimizebox"},
+                 f"the main window has a fixed single border (no WS_THICKFRAME), a system menu and a minimise box, "
+                 f"no maximise box ({sorted(style) if style is not None else probed!r})")
+    allowed, kept, seen = fixed_frame(x, main)
+    report.check(bool(allowed) and not allowed & {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"},
+                 f"and the window manager offers neither maximising nor resizing it ({sorted(allowed)})")
+    report.check(kept, f"and a double click on its title bar leaves it as it is ({seen})")
+
+
 def check_message_box(report, x, prefix, exe, probe, option, expected, shot=None):
     """Without a console, --version and --help answer in a box: the help in
     columns as on a terminal, the title whole. The box's Ctrl+C copies its
@@ -578,6 +596,7 @@ def check_zip(report, x, tmp, zip_path, setup, probe, layout):
         app = prefix.spawn([exe])
         main = x.wait_window("^Quorvel Timer - ", 60)
         report.check(main > 0, "the program from the zip opens its main window")
+        check_fixed_frame(report, x, prefix, probe, main)
         until(lambda: press(x, main, layout, "frmVelto", "Command4"), exited(app))   # Exit
         code = exit_code(app)
         report.check(code == 0, f"its Exit ends it (exit code {code})")
