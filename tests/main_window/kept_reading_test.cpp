@@ -57,17 +57,17 @@ private slots:
         QCOMPARE(keptText(path), QStringLiteral("000001:02:59.4"));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
-        QTRY_COMPARE(keptText(path), QStringLiteral("000001:03:00.0"));    // every whole minute
+        QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.0"), saverWaitMs);    // every whole minute
         tick(3);
         realClick(w->Command3);
-        QTRY_COMPARE(keptText(path), QStringLiteral("000001:03:00.3"));    // at Pause
+        QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.3"), saverWaitMs);    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
         realClick(w->Command1);
         settle();
         QVERIFY(seen->shown);
         tick();
-        QTRY_COMPARE(keptText(path), QStringLiteral("000000:00:00.0"));    // after a reset
+        QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000000:00:00.0"), saverWaitMs);    // after a reset
 
         w->state.Auto_On = true;
         tick(7);
@@ -186,7 +186,7 @@ private slots:
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command3);
-        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         auto* failed = w->findChild<QMessageBox*>();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
@@ -209,7 +209,7 @@ private slots:
             const auto found = w->findChildren<QMessageBox*>();
             return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
         };
-        QTRY_COMPARE(boxes(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
         QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
@@ -239,7 +239,7 @@ private slots:
         realClick(w->Command2);
         tick(25);
         realClick(w->Command3);
-        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         w->findChild<QMessageBox*>()->close();
         settle();
         QStringList told;

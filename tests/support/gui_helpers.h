@@ -23,6 +23,11 @@
 
 namespace testing_support {
 
+// How long a test waits for what the saver's thread does (a save, or the box
+// that tells its failure): seconds on a loaded machine, more under Wine. The
+// wait ends as soon as it is seen.
+constexpr int saverWaitMs = 60000;
+
 struct SeenBox {
     bool shown = false;
     QString title;
