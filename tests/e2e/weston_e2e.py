@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import eventually, wait_for  # noqa: E402
+from xsession import Processes, eventually, wait_for  # noqa: E402
 from report import Report  # noqa: E402
 import a11y  # noqa: E402
 
@@ -32,12 +32,9 @@ WITH_X11 = (NEITHER + ". To have both, start the program in an X11 or XWayland s
 WITHOUT_X11 = NEITHER + ": other windows may cover the Reminder, and it opens without a sound."
 
 
-class Weston:
+class Weston(Processes):
     """weston on the headless back end with XWayland, on a private runtime
     folder and socket; `env` reaches it as a Wayland and as an X client."""
-
-    def __init__(self):
-        self.procs = []
 
     def __enter__(self):
         self.runtime = tempfile.TemporaryDirectory()
@@ -61,22 +58,9 @@ class Weston:
         return self
 
     def __exit__(self, *exc):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        self.stop()
         self.runtime.cleanup()
         return False
-
-    def spawn(self, argv, **kw):
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, env=kw.pop("env", self.env), **kw)
-        self.procs.append(p)
-        return p
 
 
 def node(role, test):

@@ -14,12 +14,36 @@ import time
 TIMEOUT_SCALE = float(os.environ.get("E2E_TIMEOUT_SCALE", "1"))
 
 
-class XSession:
+class Processes:
+    """Processes started into `env`, ended together, last first."""
+
+    def __init__(self):
+        self.procs = []
+        self.env = dict(os.environ)
+
+    def spawn(self, argv, **kw):
+        kw.setdefault("stdout", subprocess.DEVNULL)
+        kw.setdefault("stderr", subprocess.DEVNULL)
+        p = subprocess.Popen(argv, env=kw.pop("env", self.env), **kw)
+        self.procs.append(p)
+        return p
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+class XSession(Processes):
     """Xvfb on a free display number (chosen by the server itself) with openbox."""
 
     def __init__(self, size="1024x768x24"):
+        super().__init__()
         self.size = size
-        self.procs = []
         self.display = None
 
     def __enter__(self):
@@ -49,21 +73,8 @@ class XSession:
         return self
 
     def __exit__(self, *exc):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        self.stop()
         return False
-
-    def spawn(self, argv, **kw):
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, env=kw.pop("env", self.env), **kw)
-        self.procs.append(p)
-        return p
 
     def run(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=False).stdout
