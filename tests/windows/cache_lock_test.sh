@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two scripts/windows runs at once on one cache: the second must wait for the
 # first to fetch Qt's source and build the cross Qt, not remove its work half
-# done. apt-get, dpkg-query and cmake are stand-ins that take their time, so
-# nothing is downloaded or built; each run stops at the program's build.
+# done. apt-get, dpkg-query, cmake and the cross compiler are stand-ins that
+# take their time, so nothing is downloaded or built and nothing need be
+# installed; each run stops at the program's build.
 set -uo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -32,6 +33,11 @@ case " $* " in
   *" --preset "*) exit 3 ;;
   *" --build "*) sleep 1 ;;
 esac
+STUB
+# Only asked for its version, which goes into the cache's key.
+cat >"$work/bin/x86_64-w64-mingw32-g++-posix" <<'STUB'
+#!/bin/sh
+echo "x86_64-w64-mingw32-g++-posix (GCC) 12-posix"
 STUB
 chmod +x "$work"/bin/*
 
