@@ -124,7 +124,8 @@ TEST(NoDisplay, HelpAndVersionStillWork)
     QTemporaryDir folder;
     std::vector<std::string> environment = plainEnvironment;
     environment.push_back("DISPLAY");
-    for (const auto& [option, shown] : {std::pair{"--version", "Quorvel Timer 1."}, std::pair{"--help", "--keep-reading"}}) {
+    for (const auto& asked : {std::pair{"--version", "Quorvel Timer 1."}, std::pair{"--help", "--keep-reading"}}) {
+        const char* option = asked.first;
         ChildProcess program([&] {
             for (const std::string& change : environment)
                 ::unsetenv(change.c_str());
@@ -136,7 +137,7 @@ TEST(NoDisplay, HelpAndVersionStillWork)
         });
         const Ending end = program.wait();
         EXPECT_TRUE(end.exited && end.code == 0) << option;
-        EXPECT_TRUE(contents(folder.filePath(QStringLiteral("out"))).contains(shown)) << option;
+        EXPECT_TRUE(contents(folder.filePath(QStringLiteral("out"))).contains(asked.second)) << option;
     }
 }
 
