@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "app/command_line.h"
 #include "platform/desktop.h"
 #include "translations/translations.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     CommandLine::describeApplication();
     translations::install();
-    if (!Module1::Main(std::get<CommandLine::Options>(options)))
+    if (!app::launch(std::get<CommandLine::Options>(options)))
         return 1;
     return QApplication::exec();
 }
