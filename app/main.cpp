@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "app/command_line.h"
 #include "app/no_display.h"
 #include "platform/desktop.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     guard.reset();
     CommandLine::describeApplication();
     translations::install();
-    if (!Module1::Main(started))
+    if (!app::launch(started))
         return 1;
     return QApplication::exec();
 }

@@ -31,7 +31,7 @@ class KeptReadingTest : public QObject {
     QPointer<frmVelto> w;
 
     void tick(int n = 1) { testing_support::tick(w, n); }
-    QString reading() const { return w->LblTimer->text(); }
+    QString reading() const { return w->readingLabel->text(); }
 
     // A new main window keeping its reading in `path`.
     void reopen(const QString& path)
@@ -76,18 +76,18 @@ private slots:
         QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
         QVERIFY(!w->state.Auto_On);
 
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(5);
         QCOMPARE(keptText(path), QStringLiteral("000001:02:59.4"));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.0"), saverWaitMs);    // every whole minute
         tick(3);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.3"), saverWaitMs);    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick();
@@ -116,11 +116,11 @@ private slots:
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(3);
-        w->Text1->setText(interval);
+        w->intervalBox->setText(interval);
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick(interval.isEmpty() ? 5 : 0);
@@ -169,9 +169,9 @@ private slots:
         QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(12);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
         auto atExit = catchUnexpectedBox();
         w->close();
@@ -209,7 +209,7 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         auto* failed = w->findChild<QMessageBox*>();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
@@ -225,9 +225,9 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(4);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         const auto boxes = [&] {
             const auto found = w->findChildren<QMessageBox*>();
@@ -238,9 +238,9 @@ private slots:
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         QCOMPARE(boxes(), 1);
         QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
@@ -260,9 +260,9 @@ private slots:
                 })));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(25);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         w->findChild<QMessageBox*>()->close();
         settle();
@@ -305,15 +305,15 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         QVERIFY(keeping::ReadingStore(path).save({1, 2, 3, 4}).isEmpty());
         reopen(path);
-        w->Text2->setText(message);
-        QCOMPARE(w->Text2->text(), message);
+        w->reminderTextBox->setText(message);
+        QCOMPARE(w->reminderTextBox->text(), message);
         w->close();
         QCOMPARE(keptText(path), QStringLiteral("000001:02:03.4"));
         QCOMPARE(keptReminder(path).message, message.toStdString());
 
         reopen(path);
-        QCOMPARE(w->Text2->text(), message);
-        QCOMPARE(w->Text1->text(), QStringLiteral("5"));
+        QCOMPARE(w->reminderTextBox->text(), message);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
     }
 
     // A file from before holds neither key: the boxes start as without
@@ -325,8 +325,8 @@ private slots:
         const QByteArray old = "; mine\r\n[Auto Cycle Time]\r\nHours= 3\r\nMinutes= 4\r\nSeconds= 5\r\nTenths= 6\r\n";
         QVERIFY(putFile(path, old));
         reopen(path);
-        QCOMPARE(w->Text1->text(), QStringLiteral("5"));
-        QCOMPARE(w->Text2->text(), QStringLiteral("Remember to Save"));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
+        QCOMPARE(w->reminderTextBox->text(), QStringLiteral("Remember to Save"));
         QCOMPARE(contents(path), old);
         w->close();
         QCOMPARE(contents(path), old + "[Reminder]\r\nInterval= 5\r\nMessage= \"Remember to Save\"\r\n");
@@ -342,25 +342,25 @@ private slots:
         reopen(path);
         const QByteArray before = contents(path);
 
-        typeAndLeave(w->Text1, QStringLiteral("2.5"));
+        typeAndLeave(w->intervalBox, QStringLiteral("2.5"));
         QTRY_COMPARE_WITH_TIMEOUT(keptReminder(path).interval, std::optional<std::string>("2.5"), saverWaitMs);
-        typeAndLeave(w->Text2, QStringLiteral("Stretch"));
+        typeAndLeave(w->reminderTextBox, QStringLiteral("Stretch"));
         QTRY_COMPARE_WITH_TIMEOUT(keptReminder(path).message, std::optional<std::string>("Stretch"), saverWaitMs);
         QCOMPARE(keptText(path), QStringLiteral("000000:01:02.3"));
 
         // Refused: the box says so and empties; nothing is kept of it.
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        typeAndLeave(w->Text1, QStringLiteral("60"));
+        typeAndLeave(w->intervalBox, QStringLiteral("60"));
         settle();
         QVERIFY(seen->shown);
-        QCOMPARE(w->Text1->text(), QString());
-        realClick(w->Command3);
+        QCOMPARE(w->intervalBox->text(), QString());
+        realClick(w->pauseButton);
         w->close();
         QCOMPARE(keptReminder(path).interval, std::optional<std::string>("2.5"));
         QCOMPARE(keptReminder(path).message, std::optional<std::string>("Stretch"));
         QVERIFY(contents(path) != before);
         reopen(path);
-        QCOMPARE(w->Text1->text(), QStringLiteral("2.5"));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2.5"));
     }
 
     // A kept interval the box would refuse is not used: the user hears of
@@ -388,13 +388,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY2(seen->text.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(interval))), qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("The interval is 5 instead")), qPrintable(seen->text));
-        QCOMPARE(w->Text1->text(), QStringLiteral("5"));
-        QCOMPARE(w->Text2->text(), QStringLiteral("Kept"));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
+        QCOMPARE(w->reminderTextBox->text(), QStringLiteral("Kept"));
         QCOMPARE(reading(), QStringLiteral("000001:02:03.0"));
         auto again = catchUnexpectedBox();
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(10);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         QVERIFY2(!again->shown, qPrintable(again->text));
         w->close();
@@ -409,14 +409,14 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         reopen(path);
-        typeAndLeave(w->Text1, QStringLiteral("2,5"));
+        typeAndLeave(w->intervalBox, QStringLiteral("2,5"));
         w->close();
         QCOMPARE(keptReminder(path).interval, std::optional<std::string>("2.5"));
         reopen(path);
-        QCOMPARE(w->Text1->text(), QStringLiteral("2,5"));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2,5"));
         QLocale::setDefault(before);
         reopen(path);
-        QCOMPARE(w->Text1->text(), QStringLiteral("2.5"));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2.5"));
     }
 
     void withoutTheOptionNothingIsWritten()
@@ -424,9 +424,9 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         const QString path = keeping::ReadingStore::defaultPath();
         QFile::remove(path);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         w->close();
         settle();
         QVERIFY(!QFile::exists(path));
