@@ -44,9 +44,9 @@ frmVelto::frmVelto(QWidget* parent)
           .ahead = [this] { return ticksAhead(); },
           .wakeIn = [this](std::optional<std::int64_t> ms) {
               if (ms)
-                  Timer1->start(static_cast<int>(*ms));
+                  tickTimer->start(static_cast<int>(*ms));
               else
-                  Timer1->stop();
+                  tickTimer->stop();
           },
       })
 {
@@ -65,7 +65,8 @@ frmVelto::frmVelto(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     placedAt = pos();
 
-    Form_Load();
+    numberFormat = main_window::numberFormat(locale());
+    showReading();
     startTicking();
 }
 
@@ -77,58 +78,58 @@ void frmVelto::createControls()
     const QFont large = look::dialogFont(12, true);
 
     //: The button that starts counting.
-    Command2 = makeButton(this, "Command2", tr("Start"), layout::Command2, font());
+    startButton = makeButton(this, "Command2", tr("Start"), layout::startButton, font());
     //: Above the box for the reminder's interval, a whole number of minutes.
-    Label1 = makeLabel(this, "Label1", tr("Reminder Interval (mins)"), layout::Label1);
-    Text1 = makeTextBox(this, "Text1", QStringLiteral("5"), layout::Text1);
+    intervalLabel = makeLabel(this, "Label1", tr("Reminder Interval (mins)"), layout::intervalLabel);
+    intervalBox = makeTextBox(this, "Text1", QStringLiteral("5"), layout::intervalBox);
     //: Above the box for the text the reminder shows.
-    Label2 = makeLabel(this, "Label2", tr("Reminder Message"), layout::Label2);
+    reminderTextLabel = makeLabel(this, "Label2", tr("Reminder Message"), layout::reminderTextLabel);
     //: The button that stops counting.
-    Command3 = makeButton(this, "Command3", tr("Pause"), layout::Command3, font());
+    pauseButton = makeButton(this, "Command3", tr("Pause"), layout::pauseButton, font());
     //: The reminder's text until the user types another.
-    Text2 = makeTextBox(this, "Text2", tr("Remember to Save"), layout::Text2);
+    reminderTextBox = makeTextBox(this, "Text2", tr("Remember to Save"), layout::reminderTextBox);
     //: The title over the reading 000000:00:00.0.
-    Frame1 = makeReadingFrame(this, "Frame1", tr("Hours : Minutes : Seconds . Tenths"), layout::Frame1, large);
-    LblTimer = makeReading(Frame1, "LblTimer", layout::LblTimer, look::dialogFont(24, true));
+    readingFrame = makeReadingFrame(this, "Frame1", tr("Hours : Minutes : Seconds . Tenths"), layout::readingFrame, large);
+    readingLabel = makeReading(readingFrame, "LblTimer", layout::readingLabel, look::dialogFont(24, true));
     //: The button that sets the reading back to zero, after a question. The
     //: English label ends in a blank, which a translation needs not.
-    Command1 = makeButton(this, "Command1", tr("Reset "), layout::Command1, large);
+    resetButton = makeButton(this, "Command1", tr("Reset "), layout::resetButton, large);
     //: The button that ends the program.
-    Command4 = makeButton(this, "Command4", tr("Exit"), layout::Command4, large);
+    exitButton = makeButton(this, "Command4", tr("Exit"), layout::exitButton, large);
 
-    Label1->setBuddy(Text1);
-    Label2->setBuddy(Text2);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command1);
-    setTabOrder(Command1, Command4);
-    Text1->setFocus();
+    intervalLabel->setBuddy(intervalBox);
+    reminderTextLabel->setBuddy(reminderTextBox);
+    setTabOrder(intervalBox, reminderTextBox);
+    setTabOrder(reminderTextBox, startButton);
+    setTabOrder(startButton, pauseButton);
+    setTabOrder(pauseButton, resetButton);
+    setTabOrder(resetButton, exitButton);
+    intervalBox->setFocus();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
     // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setInterval(timerPeriodMs);
 }
 
 void frmVelto::connectCommands()
 {
-    connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Due);
-    connect(Command2, &QPushButton::clicked, this, &frmVelto::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmVelto::Command3_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, &frmVelto::Text1_Change);
-    new main_window::CursorBlink({Text1, Text2}, this);
-    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
-    Text1->installEventFilter(this);
+    connect(tickTimer, &QTimer::timeout, this, &frmVelto::onTickTimer);
+    connect(startButton, &QPushButton::clicked, this, &frmVelto::start);
+    connect(pauseButton, &QPushButton::clicked, this, &frmVelto::pause);
+    connect(resetButton, &QPushButton::clicked, this, &frmVelto::askToReset);
+    connect(intervalBox, &QLineEdit::textChanged, this, &frmVelto::intervalEdited);
+    new main_window::CursorBlink({intervalBox, reminderTextBox}, this);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    intervalBox->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
 }
 
 void frmVelto::startTicking()
 {
     elapsed.start();
-    intervalText = main_window::typedNumber(Text1->text(), locale());
+    intervalText = main_window::typedNumber(intervalBox->text(), locale());
     ticks.start();
 }
 
@@ -149,7 +150,7 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
         loadProblem = std::get<QString>(loaded);
     if (store->keeps())
         saving->keepIn(std::move(store));
-    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
+    showReading();
 }
 
 meter::Reading frmVelto::keptReading() const
@@ -161,7 +162,7 @@ meter::Reading frmVelto::keptReading() const
 void frmVelto::saveForTheSession()
 {
     // The session may go on (a save without logout, a logout cancelled):
-    // the ticks go on as planned.
+    // so do the ticks, as planned.
     ticks.catchUp();
     saving->saveNow();
 }
@@ -216,19 +217,17 @@ void frmVelto::setClock(std::function<qint64()> c)
     ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 
-void frmVelto::Timer1_Due()
+void frmVelto::onTickTimer()
 {
     ticks.catchUp();
 }
 
-void frmVelto::Form_Load()
+void frmVelto::showReading()
 {
-    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
-    Timer1->setInterval(timerPeriodMs);
-    numberFormat = main_window::numberFormat(locale());
+    readingLabel->setText(QString::fromLatin1(meter::readingText(state)));
 }
 
-void frmVelto::Timer1_Timer()
+void frmVelto::tick()
 {
     tickUnshown();
     showReading();
@@ -239,7 +238,7 @@ void frmVelto::tickUnshown()
     const bool resetPending = state.Reset;
     const auto result = state.tick(intervalText, numberFormat);
     if (result.reminderDue) {
-        frMessage::Show(Text2->text());
+        frMessage::open(reminderTextBox->text());
         beep();
     }
     // A reset, and every whole minute counted, so that a crash loses at
@@ -248,17 +247,12 @@ void frmVelto::tickUnshown()
         saving->save();
 }
 
-void frmVelto::showReading()
-{
-    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
-}
-
-void frmVelto::Command2_Click()
+void frmVelto::start()
 {
     ticks.change([this] { state.Auto_On = true; });
 }
 
-void frmVelto::Command3_Click()
+void frmVelto::pause()
 {
     ticks.change([this] {
         state.Auto_On = false;
@@ -266,7 +260,7 @@ void frmVelto::Command3_Click()
     });
 }
 
-void frmVelto::Command1_Click()
+void frmVelto::askToReset()
 {
     //: Asked before Reset; the buttons are OK and Cancel. "WARNING" is its
     //: title, in capitals.
@@ -285,14 +279,14 @@ void frmVelto::Command1_Click()
     update();
 }
 
-void frmVelto::Text1_Change()
+void frmVelto::intervalEdited()
 {
-    ticks.change([this] { intervalText = main_window::typedNumber(Text1->text(), locale()); });
+    ticks.change([this] { intervalText = main_window::typedNumber(intervalBox->text(), locale()); });
 }
 
-void frmVelto::Text1_LostFocus()
+void frmVelto::intervalBoxLeft()
 {
-    const QString text = Text1->text();
+    const QString text = intervalBox->text();
     if (text.isEmpty())
         return;
     // Accepted only where the tick, which rounds the interval, will remind:
@@ -322,9 +316,9 @@ void frmVelto::showIntervalMessage()
     const QString message = tr("Interval must be an integer between %1 and %2 mins.  Please Reenter a value.")
                                 .arg(locale().toString(1), locale().toString(59));
     dialogs::ask(dialogs::Message(message, QMessageBox::NoIcon), this);
-    Text1->clear();
+    intervalBox->clear();
     intervalMessagePending = false;
-    Text1->setFocus(Qt::OtherFocusReason);
+    intervalBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelto::closeEvent(QCloseEvent* event)
@@ -350,13 +344,13 @@ bool frmVelto::eventFilter(QObject* watched, QEvent* event)
             ticks.catchUp();
         break;
     case QEvent::FocusOut:
-        if (watched == Text1) {
+        if (watched == intervalBox) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             // Switching to another window or opening the box's context menu
             // is not leaving the box.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
                 && reason != Qt::MenuBarFocusReason)
-                Text1_LostFocus();
+                intervalBoxLeft();
         }
         break;
     case QEvent::MouseButtonPress:

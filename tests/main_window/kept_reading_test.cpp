@@ -30,7 +30,7 @@ class KeptReadingTest : public QObject {
     QPointer<frmVelto> w;
 
     void tick(int n = 1) { testing_support::tick(w, n); }
-    QString reading() const { return w->LblTimer->text(); }
+    QString reading() const { return w->readingLabel->text(); }
 
 private slots:
     void init()
@@ -52,18 +52,18 @@ private slots:
         QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
         QVERIFY(!w->state.Auto_On);
 
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(5);
         QCOMPARE(keptText(path), QStringLiteral("000001:02:59.4"));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.0"), saverWaitMs);    // every whole minute
         tick(3);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.3"), saverWaitMs);    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick();
@@ -92,11 +92,11 @@ private slots:
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(3);
-        w->Text1->setText(interval);
+        w->intervalBox->setText(interval);
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick(interval.isEmpty() ? 5 : 0);
@@ -145,9 +145,9 @@ private slots:
         QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(12);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
         auto atExit = catchUnexpectedBox();
         w->close();
@@ -185,7 +185,7 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         auto* failed = w->findChild<QMessageBox*>();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
@@ -201,9 +201,9 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(4);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         const auto boxes = [&] {
             const auto found = w->findChildren<QMessageBox*>();
@@ -214,9 +214,9 @@ private slots:
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         QCOMPARE(boxes(), 1);
         QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
@@ -236,9 +236,9 @@ private slots:
                 })));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(25);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
         w->findChild<QMessageBox*>()->close();
         settle();
@@ -264,9 +264,9 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         const QString path = keeping::ReadingStore::defaultPath();
         QFile::remove(path);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         w->close();
         settle();
         QVERIFY(!QFile::exists(path));
