@@ -38,7 +38,19 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this, [this] { return keptReading(); }))
+      saving(new main_window::SavePolicy(this, [this] { return keptReading(); })),
+      ticks(timerPeriodMs, {
+          .clock = [this] { return elapsed.elapsed(); },
+          .tick = [this] { tickUnshown(); },
+          .caughtUp = [this] { showReading(); },
+          .ahead = [this] { return ticksAhead(); },
+          .wakeIn = [this](std::optional<std::int64_t> ms) {
+              if (ms)
+                  tickTimer->start(static_cast<int>(*ms));
+              else
+                  tickTimer->stop();
+          },
+      })
 {
     look::presentAs("frmVelto", QAccessible::Window);
     setObjectName(QStringLiteral("frmVelto"));
@@ -119,37 +131,16 @@ void frmVelto::connectCommands()
 void frmVelto::startTicking()
 {
     elapsed.start();
-    clock = [this] { return elapsed.elapsed(); };
     intervalText = main_window::typedNumber(intervalBox->text(), locale());
-    pacer.start(clock());
-    ticking = true;
-    planTicks();
+    ticks.start();
 }
 
-void frmVelto::runDueTicks()
+std::optional<int> frmVelto::ticksAhead() const
 {
-    if (!ticking)
-        return;
-    for (auto n = pacer.ticksAt(clock()); n > 0; --n)
-        tick();
-}
-
-void frmVelto::planTicks()
-{
-    if (!ticking)
-        return;
-    const qint64 now = clock();
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
     // must not, at most a minute away.
     const bool seen = watchedWindow && watchedWindow->isExposed();
-    const auto ahead = meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
-    if (!ahead) {
-        pacer.rest();
-        tickTimer->stop();
-        return;
-    }
-    const qint64 due = pacer.expect(now, *ahead);
-    tickTimer->start(static_cast<int>(std::max<qint64>(due - now, 0)));
+    return meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
@@ -178,15 +169,15 @@ meter::Reading frmVelto::keptReading() const
 
 void frmVelto::saveForTheSession()
 {
-    runDueTicks();
+    // The session may go on (a save without logout, a logout cancelled):
+    // so do the ticks, as planned.
+    ticks.catchUp();
     saving->saveNow();
 }
 
 void frmVelto::saveForTheEnd()
 {
-    runDueTicks();
-    ticking = false;
-    tickTimer->stop();
+    ticks.stop();
     saving->saveForTheEnd();
 }
 
@@ -231,15 +222,12 @@ void frmVelto::setBeep(std::function<void()> b)
 
 void frmVelto::setClock(std::function<qint64()> c)
 {
-    clock = c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); });
-    pacer.start(clock());
-    planTicks();
+    ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 
 void frmVelto::onTickTimer()
 {
-    runDueTicks();
-    planTicks();
+    ticks.catchUp();
 }
 
 void frmVelto::showReading()
@@ -249,34 +237,35 @@ void frmVelto::showReading()
 
 void frmVelto::tick()
 {
+    tickUnshown();
+    showReading();
+}
+
+void frmVelto::tickUnshown()
+{
     const bool resetPending = state.Reset;
     const auto result = state.tick(intervalText, numberFormat);
     if (result.reminderDue) {
         frMessage::open(reminderTextBox->text());
         beep();
     }
-    if (result.text) {
-        readingLabel->setText(QString::fromLatin1(*result.text));
-        // A reset, and every whole minute counted, so that a crash loses at
-        // most a minute.
-        if ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0))
-            saving->save();
-    }
+    // A reset, and every whole minute counted, so that a crash loses at
+    // most a minute.
+    if (result.text && ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0)))
+        saving->save();
 }
 
 void frmVelto::start()
 {
-    runDueTicks();
-    state.Auto_On = true;
-    planTicks();
+    ticks.change([this] { state.Auto_On = true; });
 }
 
 void frmVelto::pause()
 {
-    runDueTicks();
-    state.Auto_On = false;
-    saving->save();
-    planTicks();
+    ticks.change([this] {
+        state.Auto_On = false;
+        saving->save();
+    });
 }
 
 void frmVelto::askToReset()
@@ -290,19 +279,17 @@ void frmVelto::askToReset()
     question.escapeButton = QMessageBox::Cancel;
     const int answer = dialogs::ask(question, this) == QMessageBox::Ok ? 1 : 2;
     if (answer == 1) {
-        runDueTicks();
-        state.Reset = true;
-        saving->save();
-        planTicks();
+        ticks.change([this] {
+            state.Reset = true;
+            saving->save();
+        });
     }
     update();
 }
 
 void frmVelto::intervalEdited()
 {
-    runDueTicks();
-    intervalText = main_window::typedNumber(intervalBox->text(), locale());
-    planTicks();
+    ticks.change([this] { intervalText = main_window::typedNumber(intervalBox->text(), locale()); });
 }
 
 void frmVelto::intervalBoxLeft()
@@ -345,9 +332,8 @@ void frmVelto::showIntervalMessage()
 void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
-    runDueTicks();
-    ticking = false;
-    tickTimer->stop();
+    // (Nothing cancels Exit: a failed last save offers Retry or Close.)
+    ticks.stop();
     saving->saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
@@ -362,10 +348,8 @@ bool frmVelto::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Expose:
         // Seen again, the reading is brought up to date at once; unseen,
         // the ticks may wait.
-        if (watched == watchedWindow) {
-            runDueTicks();
-            planTicks();
-        }
+        if (watched == watchedWindow)
+            ticks.catchUp();
         break;
     case QEvent::FocusOut:
         if (watched == intervalBox) {
