@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Non c’è alcun display su cui mostrare la finestra: DISPLAY non è impostata.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Il display X «%1» non è raggiungibile: lì non risponde alcun server X, oppure non accetta questo programma.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Il display Wayland «%1» non è raggiungibile: non esiste più, oppure WAYLAND_DISPLAY ne indica un altro.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Non è stato possibile avviare il sistema di finestre «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Avviare il programma in una sessione desktop, oppure indicare un display: DISPLAY=:0 per un server X, o QT_QPA_PLATFORM=offscreen per una prova senza schermo.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -557,6 +583,14 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>errore %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>L’intervallo del promemoria conservato in «%1», «%2», non è un numero di minuti da %4 a %5. L’intervallo è invece %3; quello conservato verrà sostituito al prossimo salvataggio.</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Nie ma ekranu, na którym można pokazać okno: zmienna DISPLAY nie jest ustawiona.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Nie można połączyć się z ekranem X „%1”: nie odpowiada tam żaden serwer X albo nie wpuszcza tego programu.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Nie można połączyć się z ekranem Wayland „%1”: już nie istnieje albo WAYLAND_DISPLAY wskazuje inny.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Nie udało się uruchomić systemu okien „%1”.</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Uruchom program w sesji pulpitu albo wskaż ekran: DISPLAY=:0 dla serwera X lub QT_QPA_PLATFORM=offscreen dla testu bez ekranu.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -562,6 +588,14 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>błąd %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>Interwał przypomnienia zachowany w „%1”, „%2”, nie jest liczbą minut od %4 do %5. Zamiast niego interwał wynosi %3; zachowany zostanie zastąpiony przy następnym zapisie.</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Нет дисплея, на котором можно показать окно: переменная DISPLAY не задана.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>X-дисплей «%1» недоступен: там не отвечает ни один X-сервер, или он не пускает эту программу.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Дисплей Wayland «%1» недоступен: его больше нет, или WAYLAND_DISPLAY указывает на другой.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Не удалось запустить оконную систему «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Запустите программу в сеансе рабочего стола или укажите дисплей: DISPLAY=:0 для X-сервера или QT_QPA_PLATFORM=offscreen для проверки без экрана.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -562,6 +588,14 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>ошибка %1</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>Интервал напоминания, сохранённый в «%1», «%2», не является числом минут от %4 до %5. Вместо него интервал равен %3; сохранённый будет заменён при следующем сохранении.</translation>
     </message>
 </context>
 <context>
