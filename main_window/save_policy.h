@@ -31,6 +31,8 @@ public:
 
     // Saves into this store from now on.
     void keepIn(std::unique_ptr<keeping::ReadingStore> store);
+    // Whether there is a file to save into.
+    bool keeps() const { return saver != nullptr; }
 
     // Asks for a save and returns at once; the saver writes it.
     void save();
