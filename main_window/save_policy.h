@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meter/meter.h"
+#include "meter/profile.h"
 
 #include <QObject>
 
@@ -31,8 +32,10 @@ public:
 
     // Saves into this store from now on.
     void keepIn(std::unique_ptr<keeping::ReadingStore> store);
-    // Whether there is a file to save into.
+    // Whether it saves at all.
     bool keeps() const { return saver != nullptr; }
+    // Gives the reminder's settings that each save writes beside the reading.
+    void keepReminderFrom(std::function<meter::profile::Reminder()> settings);
 
     // Asks for a save and returns at once; the saver writes it.
     void save();
@@ -49,6 +52,7 @@ private:
 
     QWidget* window;
     std::function<meter::Reading()> reading;
+    std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
     bool failureReported = false;
 };
