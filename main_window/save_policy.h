@@ -4,10 +4,12 @@
 #include "meter/meter.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace keeping {
@@ -48,7 +50,8 @@ private:
     QWidget* window;
     std::function<meter::Reading()> reading;
     std::unique_ptr<keeping::Saver> saver;
-    bool failureReported = false;
+    bool failureTold = false;
+    QPointer<QMessageBox> failureNote;
 };
 
 } // namespace main_window

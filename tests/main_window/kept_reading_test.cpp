@@ -8,7 +8,9 @@
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,26 @@
 #endif
 
 using namespace testing_support;
+
+namespace {
+
+// The note that a save failed: a window of its own, not the main window's.
+QList<QMessageBox*> openNotes()
+{
+    QList<QMessageBox*> notes;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            notes << box;
+    return notes;
+}
+
+QMessageBox* openNote()
+{
+    const QList<QMessageBox*> notes = openNotes();
+    return notes.size() == 1 ? notes.front() : nullptr;
+}
+
+} // namespace
 
 class KeptReadingTest : public QObject {
     Q_OBJECT
@@ -186,8 +208,8 @@ private slots:
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->Command3);
-        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
-        auto* failed = w->findChild<QMessageBox*>();
+        QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
+        auto* failed = openNote();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
         QDir::setCurrent(previous);
@@ -205,14 +227,11 @@ private slots:
         tick(4);
         realClick(w->Command3);
         settle();
-        const auto boxes = [&] {
-            const auto found = w->findChildren<QMessageBox*>();
-            return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
-        };
+        const auto boxes = [] { return openNotes().size(); };
         QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
-        QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
-        QVERIFY(!w->findChild<QMessageBox*>()->isModal());
-        QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
+        QVERIFY(openNote()->text().startsWith(QStringLiteral("The reading cannot be saved")));
+        QVERIFY(!openNote()->isModal());
+        QVERIFY(sameFace(openNote()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
         realClick(w->Command2);
         tick(600);
@@ -239,8 +258,8 @@ private slots:
         realClick(w->Command2);
         tick(25);
         realClick(w->Command3);
-        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
-        w->findChild<QMessageBox*>()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
+        openNote()->close();
         settle();
         QStringList told;
         std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
