@@ -217,6 +217,7 @@ std::variant<Options, Told> read(int argc, char** argv)
                                                  nullptr, times));
     }
     Options options;
+    options.noDisplay = NoDisplay::prepare();
     if (parser.isSet(keepReading)) {
         QString file = parser.value(keepReading);
         // No shell expands a ~ after "=": taken as it is, it would make a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/no_display.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,6 +13,8 @@ namespace CommandLine {
 struct Options {
     // The file that keeps the reading between runs, when asked for.
     std::optional<QString> keepReading;
+    // Said where no display can be reached.
+    NoDisplay::Texts noDisplay;
 };
 
 // Sets the application's name, version and desktop entry on the running

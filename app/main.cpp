@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "app/command_line.h"
+#include "app/no_display.h"
 #include "platform/desktop.h"
 #include "translations/translations.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -13,11 +16,14 @@ int main(int argc, char** argv)
     if (const int* exitCode = std::get_if<int>(&options))
         return *exitCode;
 
+    const auto& started = std::get<CommandLine::Options>(options);
     platform::prepareApplication(argc, argv);
+    auto guard = std::make_unique<NoDisplay::Guard>(started.noDisplay, argc, argv);
     QApplication app(argc, argv);
+    guard.reset();
     CommandLine::describeApplication();
     translations::install();
-    if (!Module1::Main(std::get<CommandLine::Options>(options)))
+    if (!app::launch(started))
         return 1;
     return QApplication::exec();
 }

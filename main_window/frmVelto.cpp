@@ -36,7 +36,19 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this, [this] { return keptReading(); }))
+      saving(new main_window::SavePolicy(this, [this] { return keptReading(); })),
+      ticks(timerPeriodMs, {
+          .clock = [this] { return elapsed.elapsed(); },
+          .tick = [this] { tickUnshown(); },
+          .caughtUp = [this] { showReading(); },
+          .ahead = [this] { return ticksAhead(); },
+          .wakeIn = [this](std::optional<std::int64_t> ms) {
+              if (ms)
+                  tickTimer->start(static_cast<int>(*ms));
+              else
+                  tickTimer->stop();
+          },
+      })
 {
     look::presentAs("frmVelto", QAccessible::Window);
     setObjectName(QStringLiteral("frmVelto"));
@@ -53,7 +65,8 @@ frmVelto::frmVelto(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     placedAt = pos();
 
-    Form_Load();
+    numberFormat = main_window::numberFormat(locale());
+    showReading();
     startTicking();
 }
 
@@ -65,88 +78,67 @@ void frmVelto::createControls()
     const QFont large = look::dialogFont(12, true);
 
     //: The button that starts counting.
-    Command2 = makeButton(this, "Command2", tr("Start"), layout::Command2, font());
+    startButton = makeButton(this, "Command2", tr("Start"), layout::startButton, font());
     //: Above the box for the reminder's interval, a whole number of minutes.
-    Label1 = makeLabel(this, "Label1", tr("Reminder Interval (mins)"), layout::Label1);
-    Text1 = makeTextBox(this, "Text1", QStringLiteral("5"), layout::Text1);
+    intervalLabel = makeLabel(this, "Label1", tr("Reminder Interval (mins)"), layout::intervalLabel);
+    intervalBox = makeTextBox(this, "Text1", QStringLiteral("5"), layout::intervalBox);
     //: Above the box for the text the reminder shows.
-    Label2 = makeLabel(this, "Label2", tr("Reminder Message"), layout::Label2);
+    reminderTextLabel = makeLabel(this, "Label2", tr("Reminder Message"), layout::reminderTextLabel);
     //: The button that stops counting.
-    Command3 = makeButton(this, "Command3", tr("Pause"), layout::Command3, font());
+    pauseButton = makeButton(this, "Command3", tr("Pause"), layout::pauseButton, font());
     //: The reminder's text until the user types another.
-    Text2 = makeTextBox(this, "Text2", tr("Remember to Save"), layout::Text2);
+    reminderTextBox = makeTextBox(this, "Text2", tr("Remember to Save"), layout::reminderTextBox);
     //: The title over the reading 000000:00:00.0.
-    Frame1 = makeReadingFrame(this, "Frame1", tr("Hours : Minutes : Seconds . Tenths"), layout::Frame1, large);
-    LblTimer = makeReading(Frame1, "LblTimer", layout::LblTimer, look::dialogFont(24, true));
+    readingFrame = makeReadingFrame(this, "Frame1", tr("Hours : Minutes : Seconds . Tenths"), layout::readingFrame, large);
+    readingLabel = makeReading(readingFrame, "LblTimer", layout::readingLabel, look::dialogFont(24, true));
     //: The button that sets the reading back to zero, after a question. The
     //: English label ends in a blank, which a translation needs not.
-    Command1 = makeButton(this, "Command1", tr("Reset "), layout::Command1, large);
+    resetButton = makeButton(this, "Command1", tr("Reset "), layout::resetButton, large);
     //: The button that ends the program.
-    Command4 = makeButton(this, "Command4", tr("Exit"), layout::Command4, large);
+    exitButton = makeButton(this, "Command4", tr("Exit"), layout::exitButton, large);
 
-    Label1->setBuddy(Text1);
-    Label2->setBuddy(Text2);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command1);
-    setTabOrder(Command1, Command4);
-    Text1->setFocus();
+    intervalLabel->setBuddy(intervalBox);
+    reminderTextLabel->setBuddy(reminderTextBox);
+    setTabOrder(intervalBox, reminderTextBox);
+    setTabOrder(reminderTextBox, startButton);
+    setTabOrder(startButton, pauseButton);
+    setTabOrder(pauseButton, resetButton);
+    setTabOrder(resetButton, exitButton);
+    intervalBox->setFocus();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
     // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setInterval(timerPeriodMs);
 }
 
 void frmVelto::connectCommands()
 {
-    connect(Timer1, &QTimer::timeout, this, &frmVelto::Timer1_Due);
-    connect(Command2, &QPushButton::clicked, this, &frmVelto::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmVelto::Command3_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmVelto::Command1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, &frmVelto::Text1_Change);
-    new main_window::CursorBlink({Text1, Text2}, this);
-    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
-    Text1->installEventFilter(this);
+    connect(tickTimer, &QTimer::timeout, this, &frmVelto::onTickTimer);
+    connect(startButton, &QPushButton::clicked, this, &frmVelto::start);
+    connect(pauseButton, &QPushButton::clicked, this, &frmVelto::pause);
+    connect(resetButton, &QPushButton::clicked, this, &frmVelto::askToReset);
+    connect(intervalBox, &QLineEdit::textChanged, this, &frmVelto::intervalEdited);
+    new main_window::CursorBlink({intervalBox, reminderTextBox}, this);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    intervalBox->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
 }
 
 void frmVelto::startTicking()
 {
     elapsed.start();
-    clock = [this] { return elapsed.elapsed(); };
-    intervalText = main_window::typedNumber(Text1->text(), locale());
-    pacer.start(clock());
-    ticking = true;
-    planTicks();
+    intervalText = main_window::typedNumber(intervalBox->text(), locale());
+    ticks.start();
 }
 
-void frmVelto::runDueTicks()
+std::optional<int> frmVelto::ticksAhead() const
 {
-    if (!ticking)
-        return;
-    for (auto n = pacer.ticksAt(clock()); n > 0; --n)
-        Timer1_Timer();
-}
-
-void frmVelto::planTicks()
-{
-    if (!ticking)
-        return;
-    const qint64 now = clock();
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
     // must not, at most a minute away.
     const bool seen = watchedWindow && watchedWindow->isExposed();
-    const auto ahead = meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
-    if (!ahead) {
-        pacer.rest();
-        Timer1->stop();
-        return;
-    }
-    const qint64 due = pacer.expect(now, *ahead);
-    Timer1->start(static_cast<int>(std::max<qint64>(due - now, 0)));
+    return meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
@@ -158,7 +150,7 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
         loadProblem = std::get<QString>(loaded);
     if (store->keeps())
         saving->keepIn(std::move(store));
-    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
+    showReading();
 }
 
 meter::Reading frmVelto::keptReading() const
@@ -169,15 +161,15 @@ meter::Reading frmVelto::keptReading() const
 
 void frmVelto::saveForTheSession()
 {
-    runDueTicks();
+    // The session may go on (a save without logout, a logout cancelled):
+    // so do the ticks, as planned.
+    ticks.catchUp();
     saving->saveNow();
 }
 
 void frmVelto::saveForTheEnd()
 {
-    runDueTicks();
-    ticking = false;
-    Timer1->stop();
+    ticks.stop();
     saving->saveForTheEnd();
 }
 
@@ -222,57 +214,53 @@ void frmVelto::setBeep(std::function<void()> b)
 
 void frmVelto::setClock(std::function<qint64()> c)
 {
-    clock = c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); });
-    pacer.start(clock());
-    planTicks();
+    ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 
-void frmVelto::Timer1_Due()
+void frmVelto::onTickTimer()
 {
-    runDueTicks();
-    planTicks();
+    ticks.catchUp();
 }
 
-void frmVelto::Form_Load()
+void frmVelto::showReading()
 {
-    LblTimer->setText(QString::fromLatin1(meter::readingText(state)));
-    Timer1->setInterval(timerPeriodMs);
-    numberFormat = main_window::numberFormat(locale());
+    readingLabel->setText(QString::fromLatin1(meter::readingText(state)));
 }
 
-void frmVelto::Timer1_Timer()
+void frmVelto::tick()
+{
+    tickUnshown();
+    showReading();
+}
+
+void frmVelto::tickUnshown()
 {
     const bool resetPending = state.Reset;
     const auto result = state.tick(intervalText, numberFormat);
     if (result.reminderDue) {
-        frMessage::Show(Text2->text());
+        frMessage::open(reminderTextBox->text());
         beep();
     }
-    if (result.text) {
-        LblTimer->setText(QString::fromLatin1(*result.text));
-        // A reset, and every whole minute counted, so that a crash loses at
-        // most a minute.
-        if ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0))
-            saving->save();
-    }
+    // A reset, and every whole minute counted, so that a crash loses at
+    // most a minute.
+    if (result.text && ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0)))
+        saving->save();
 }
 
-void frmVelto::Command2_Click()
+void frmVelto::start()
 {
-    runDueTicks();
-    state.Auto_On = true;
-    planTicks();
+    ticks.change([this] { state.Auto_On = true; });
 }
 
-void frmVelto::Command3_Click()
+void frmVelto::pause()
 {
-    runDueTicks();
-    state.Auto_On = false;
-    saving->save();
-    planTicks();
+    ticks.change([this] {
+        state.Auto_On = false;
+        saving->save();
+    });
 }
 
-void frmVelto::Command1_Click()
+void frmVelto::askToReset()
 {
     //: Asked before Reset; the buttons are OK and Cancel. "WARNING" is its
     //: title, in capitals.
@@ -283,24 +271,22 @@ void frmVelto::Command1_Click()
     question.escapeButton = QMessageBox::Cancel;
     const int answer = dialogs::ask(question, this) == QMessageBox::Ok ? 1 : 2;
     if (answer == 1) {
-        runDueTicks();
-        state.Reset = true;
-        saving->save();
-        planTicks();
+        ticks.change([this] {
+            state.Reset = true;
+            saving->save();
+        });
     }
     update();
 }
 
-void frmVelto::Text1_Change()
+void frmVelto::intervalEdited()
 {
-    runDueTicks();
-    intervalText = main_window::typedNumber(Text1->text(), locale());
-    planTicks();
+    ticks.change([this] { intervalText = main_window::typedNumber(intervalBox->text(), locale()); });
 }
 
-void frmVelto::Text1_LostFocus()
+void frmVelto::intervalBoxLeft()
 {
-    const QString text = Text1->text();
+    const QString text = intervalBox->text();
     if (text.isEmpty())
         return;
     // Accepted only where the tick, which rounds the interval, will remind:
@@ -330,17 +316,16 @@ void frmVelto::showIntervalMessage()
     const QString message = tr("Interval must be an integer between %1 and %2 mins.  Please Reenter a value.")
                                 .arg(locale().toString(1), locale().toString(59));
     dialogs::ask(dialogs::Message(message, QMessageBox::NoIcon), this);
-    Text1->clear();
+    intervalBox->clear();
     intervalMessagePending = false;
-    Text1->setFocus(Qt::OtherFocusReason);
+    intervalBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
-    runDueTicks();
-    ticking = false;
-    Timer1->stop();
+    // (Nothing cancels Exit: a failed last save offers Retry or Close.)
+    ticks.stop();
     saving->saveAtExit();
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
@@ -355,19 +340,17 @@ bool frmVelto::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Expose:
         // Seen again, the reading is brought up to date at once; unseen,
         // the ticks may wait.
-        if (watched == watchedWindow) {
-            runDueTicks();
-            planTicks();
-        }
+        if (watched == watchedWindow)
+            ticks.catchUp();
         break;
     case QEvent::FocusOut:
-        if (watched == Text1) {
+        if (watched == intervalBox) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             // Switching to another window or opening the box's context menu
             // is not leaving the box.
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
                 && reason != Qt::MenuBarFocusReason)
-                Text1_LostFocus();
+                intervalBoxLeft();
         }
         break;
     case QEvent::MouseButtonPress:

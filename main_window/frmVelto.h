@@ -2,13 +2,14 @@
 #pragma once
 
 #include "meter/meter.h"
-#include "meter/tick_pacer.h"
+#include "meter/tick_schedule.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace keeping {
@@ -44,17 +45,20 @@ public:
     // The reading and the Auto_On and Reset flags.
     meter::Meter state;
 
-    QPushButton* Command2;   // Start
-    QLabel* Label1;
-    QLineEdit* Text1;        // interval, minutes
-    QLabel* Label2;
-    QPushButton* Command3;   // Pause
-    QLineEdit* Text2;        // reminder message
-    QGroupBox* Frame1;
-    ReadingLabel* LblTimer;
-    QPushButton* Command1;   // Reset
-    QPushButton* Command4;   // Exit
-    QTimer* Timer1;
+    // In the order of the design; their objectNames, which tests and screen
+    // readers see, are the design's own (Command2, Label1, Text1, ...), given
+    // where they are made.
+    QPushButton* startButton;
+    QLabel* intervalLabel;
+    QLineEdit* intervalBox;        // minutes
+    QLabel* reminderTextLabel;
+    QPushButton* pauseButton;
+    QLineEdit* reminderTextBox;
+    QGroupBox* readingFrame;
+    ReadingLabel* readingLabel;
+    QPushButton* resetButton;
+    QPushButton* exitButton;
+    QTimer* tickTimer;
 
     // Replaces the system beep, e.g. to count beeps.
     void setBeep(std::function<void()> beep);
@@ -63,11 +67,12 @@ public:
     void setClock(std::function<qint64()> clock);
 
 public slots:
-    // One tick of the meter.
-    void Timer1_Timer();
-    // A Timer1 event: the ticks that fell due since the last one, each in
-    // full (see planTicks()), then Timer1 set for the next that must run.
-    void Timer1_Due();
+    // One tick of the meter, shown.
+    void tick();
+    // The tick timer's event: the ticks that fell due since the last one,
+    // each in full (see `ticks`), then the timer set for the next that must
+    // run.
+    void onTickTimer();
     // For an end that leaves no room for questions (a signal, a lost
     // display): stops counting, saves and lets go of the kept file; a
     // failed save is told on the standard error only.
@@ -90,34 +95,36 @@ private:
     void connectCommands();
     void startTicking();
 
-    void Form_Load();
-    void Command2_Click();
-    void Command3_Click();
-    void Command1_Click();
-    void Text1_Change();
-    void Text1_LostFocus();
+    void showReading();
+    void start();
+    void pause();
+    void askToReset();
+    void intervalEdited();
+    void intervalBoxLeft();
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
 
-    // Timer1 runs the tick every 100 ms in effect, but wakes the program
-    // only when a tick does something that must be done at its own tenth:
-    // not at all while every tick would do nothing (stopped, or the interval
-    // box not a number), and, while nobody can see the window, only for the
-    // next reset, reminder or whole minute. The ticks it let wait run, each
-    // in full and in order, when it wakes, and before anything changes what
-    // a tick does (a command, an edit of the interval) or reads the reading.
-    void runDueTicks();
-    void planTicks();
+    // One tick, but for showing the reading: a run of ticks caught up shows
+    // it once, so that a screen reader hears one change, not hundreds.
+    void tickUnshown();
+    // How far ahead the next tick that must run at its own tenth is.
+    std::optional<int> ticksAhead() const;
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
     bool intervalMessagePending = false;
     main_window::SavePolicy* saving;
     QElapsedTimer elapsed;
-    std::function<qint64()> clock;
-    meter::TickPacer pacer{timerPeriodMs};
-    bool ticking = false;           // from the load until the window closes
+    // The tick timer runs the tick every 100 ms in effect, but wakes the
+    // program only when a tick does something that must be done at its own
+    // tenth: not at all while every tick would do nothing (stopped, or the
+    // interval box not a number), and, while nobody can see the window, only
+    // for the next reset, reminder or whole minute. The ticks it let wait
+    // run, each in full and in order, when it wakes, and before anything
+    // changes what a tick does (a command, an edit of the interval) or reads
+    // the reading.
+    meter::TickSchedule ticks;
     // The interval box's text as the ticks run so far found it, as the
     // meter reads it: one run late uses the text of its own tenth, not an
     // edit made after it.

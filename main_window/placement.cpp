@@ -54,20 +54,20 @@ QSizeF boxRoom(const QLineEdit* box)
 look::Sizing sized(frmVelto& w, qreal clearance)
 {
     look::Sizing sizing(w);
-    sizing.need(layout::Command2, buttonRoom(w.Command2));
-    sizing.need(layout::Command3, buttonRoom(w.Command3));
-    sizing.need(layout::Command1, buttonRoom(w.Command1));
-    sizing.need(layout::Command4, buttonRoom(w.Command4));
-    needForLabel(sizing, w.Label1, layout::Label1, layout::Text1, clearance);
-    needForLabel(sizing, w.Label2, layout::Label2, layout::Text2, clearance);
-    sizing.need(layout::Text1, boxRoom(w.Text1));
-    sizing.need(layout::Text2, boxRoom(w.Text2));
+    sizing.need(layout::startButton, buttonRoom(w.startButton));
+    sizing.need(layout::pauseButton, buttonRoom(w.pauseButton));
+    sizing.need(layout::resetButton, buttonRoom(w.resetButton));
+    sizing.need(layout::exitButton, buttonRoom(w.exitButton));
+    needForLabel(sizing, w.intervalLabel, layout::intervalLabel, layout::intervalBox, clearance);
+    needForLabel(sizing, w.reminderTextLabel, layout::reminderTextLabel, layout::reminderTextBox, clearance);
+    sizing.need(layout::intervalBox, boxRoom(w.intervalBox));
+    sizing.need(layout::reminderTextBox, boxRoom(w.reminderTextBox));
     // The frame's title, and the outline below it, above the reading.
-    const look::TextRoom title = look::textRoom(w.Frame1->font(), {w.Frame1->title()}, w.Frame1);
-    sizing.need(QRect(layout::Frame1.topLeft(), QSize(layout::Frame1.width(), layout::LblTimer.top())),
+    const look::TextRoom title = look::textRoom(w.readingFrame->font(), {w.readingFrame->title()}, w.readingFrame);
+    sizing.need(QRect(layout::readingFrame.topLeft(), QSize(layout::readingFrame.width(), layout::readingLabel.top())),
                 {title.width + 16, title.lineHeight + 3});
-    const look::TextRoom reading = look::textRoom(w.LblTimer->font(), ReadingLabel::widestTexts(), w.LblTimer);
-    sizing.need(layout::LblTimer, {reading.width, reading.inkBottom});
+    const look::TextRoom reading = look::textRoom(w.readingLabel->font(), ReadingLabel::widestTexts(), w.readingLabel);
+    sizing.need(layout::readingLabel, {reading.width, reading.inkBottom});
     return sizing;
 }
 
@@ -84,16 +84,16 @@ void placeControls(frmVelto& w)
     const Qt::LayoutDirection direction = w.layoutDirection();
     const int width = layout::window.width();
     w.setFixedSize(sizing.size(layout::window));
-    w.Command2->setGeometry(sizing.place(layout::Command2, width, direction));
-    w.Label1->setGeometry(sizing.place(layout::Label1, width, direction));
-    w.Text1->setGeometry(sizing.place(layout::Text1, width, direction));
-    w.Label2->setGeometry(sizing.place(layout::Label2, width, direction));
-    w.Command3->setGeometry(sizing.place(layout::Command3, width, direction));
-    w.Text2->setGeometry(sizing.place(layout::Text2, width, direction));
-    w.Frame1->setGeometry(sizing.place(layout::Frame1, width, direction));
-    w.LblTimer->setGeometry(sizing.place(layout::LblTimer, layout::Frame1.width(), direction));
-    w.Command1->setGeometry(sizing.place(layout::Command1, width, direction));
-    w.Command4->setGeometry(sizing.place(layout::Command4, width, direction));
+    w.startButton->setGeometry(sizing.place(layout::startButton, width, direction));
+    w.intervalLabel->setGeometry(sizing.place(layout::intervalLabel, width, direction));
+    w.intervalBox->setGeometry(sizing.place(layout::intervalBox, width, direction));
+    w.reminderTextLabel->setGeometry(sizing.place(layout::reminderTextLabel, width, direction));
+    w.pauseButton->setGeometry(sizing.place(layout::pauseButton, width, direction));
+    w.reminderTextBox->setGeometry(sizing.place(layout::reminderTextBox, width, direction));
+    w.readingFrame->setGeometry(sizing.place(layout::readingFrame, width, direction));
+    w.readingLabel->setGeometry(sizing.place(layout::readingLabel, layout::readingFrame.width(), direction));
+    w.resetButton->setGeometry(sizing.place(layout::resetButton, width, direction));
+    w.exitButton->setGeometry(sizing.place(layout::exitButton, width, direction));
 }
 
 } // namespace main_window

@@ -24,7 +24,7 @@ public:
     QWindow* window() const override { return reminder()->windowHandle(); }
     QRect rect() const override
     {
-        const QLabel* label = reminder()->Label1;
+        const QLabel* label = reminder()->messageLabel;
         return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
     }
     QAccessibleInterface* parent() const override
@@ -41,7 +41,7 @@ public:
         case QAccessible::Name:
             return reminder()->windowTitle();
         case QAccessible::Description:
-            return reminder()->Label1->accessibleName();
+            return reminder()->messageLabel->accessibleName();
         default:
             return {};
         }

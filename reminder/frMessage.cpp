@@ -103,9 +103,9 @@ QString shortfall()
 
 frMessage::frMessage(const QString& message)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(new QLabel(this)),
+      messageLabel(new QLabel(this)),
       //: The button that closes the reminder.
-      Command1(new QPushButton(tr("OK"), this))
+      okButton(new QPushButton(tr("OK"), this))
 {
     reminder::installAccessibility();
     setObjectName(QStringLiteral("frMessage"));
@@ -114,18 +114,18 @@ frMessage::frMessage(const QString& message)
     setWindowIcon(look::appIcon());
     setFont(look::dialogFont());
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFocusPolicy(Qt::NoFocus);
+    messageLabel->setObjectName(QStringLiteral("Label1"));
+    messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    messageLabel->setFocusPolicy(Qt::NoFocus);
     // What the user typed is shown as typed, never interpreted as markup.
-    Label1->setTextFormat(Qt::PlainText);
+    messageLabel->setTextFormat(Qt::PlainText);
 
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     // As on the main window.
-    dialogs::pressOnReturn(Command1);
-    keys = new reminder::KeysOnceSeen(this, Command1);
+    dialogs::pressOnReturn(okButton);
+    keys = new reminder::KeysOnceSeen(this, okButton);
 
     // It opens while the user may be typing elsewhere: the keys stay there.
     // Qt reads this when it makes the native window.
@@ -138,22 +138,22 @@ frMessage::frMessage(const QString& message)
     // way the language reads.
     namespace layout = reminder::layout;
     look::Sizing sizing(*this);
-    const look::TextRoom line = look::textRoom(Label1->font(), {}, Label1);
-    sizing.need(layout::Label1, {0, line.lineHeight});
-    const look::TextRoom ok = look::textRoom(Command1->font(), {Command1->text()}, Command1);
-    sizing.need(layout::Command1, {ok.width + 8, ok.lineHeight + 4});
+    const look::TextRoom line = look::textRoom(messageLabel->font(), {}, messageLabel);
+    sizing.need(layout::messageLabel, {0, line.lineHeight});
+    const look::TextRoom ok = look::textRoom(okButton->font(), {okButton->text()}, okButton);
+    sizing.need(layout::okButton, {ok.width + 8, ok.lineHeight + 4});
     const QSize oneLineSize = sizing.size(layout::window);
-    const QRect oneLineLabel = sizing.place(layout::Label1, layout::window.width());
-    const QRect oneLineButton = sizing.place(layout::Command1, layout::window.width());
+    const QRect oneLineLabel = sizing.place(layout::messageLabel, layout::window.width());
+    const QRect oneLineButton = sizing.place(layout::okButton, layout::window.width());
 
     // The window grows downwards for a message that needs more lines, up to
     // half the screen's height; its height is what the label itself needs to
     // draw the lines, so none is cut.
     const int screenHeight = screen() ? screen()->availableGeometry().height() : 768;
-    const Wrapped wrapped(message, Label1->font(), oneLineLabel.width());
+    const Wrapped wrapped(message, messageLabel->font(), oneLineLabel.width());
     const auto labelHeight = [&](qsizetype lines) {
-        Label1->setText(wrapped.firstLines(lines));
-        return Label1->heightForWidth(oneLineLabel.width());
+        messageLabel->setText(wrapped.firstLines(lines));
+        return messageLabel->heightForWidth(oneLineLabel.width());
     };
     // The room below a single line stays the same for more lines.
     const int oneLine = std::min(labelHeight(1), oneLineLabel.height());
@@ -172,18 +172,18 @@ frMessage::frMessage(const QString& message)
     }
     const int extra = extraFor(lines);
 
-    Label1->setGeometry(oneLineLabel.adjusted(0, 0, 0, extra));
-    Command1->setGeometry(oneLineButton.translated(0, extra));
+    messageLabel->setGeometry(oneLineLabel.adjusted(0, 0, 0, extra));
+    okButton->setGeometry(oneLineButton.translated(0, extra));
     resize(oneLineSize + QSize(0, extra));
     // The border stays sizable, but never so small that OK is cut off.
     setMinimumSize(size());
 
     if (cut)
-        Label1->setToolTip(QStringLiteral("<p>%1</p>").arg(message.toHtmlEscaped()));
-    Label1->setAccessibleName(message);
+        messageLabel->setToolTip(QStringLiteral("<p>%1</p>").arg(message.toHtmlEscaped()));
+    messageLabel->setAccessibleName(message);
 }
 
-frMessage* frMessage::Show(const QString& message)
+frMessage* frMessage::open(const QString& message)
 {
     const bool created = !current;
     if (created)

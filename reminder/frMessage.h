@@ -18,7 +18,7 @@ class frMessage : public QWidget {
 
 public:
     // Shows the open reminder again, or creates one showing this message.
-    static frMessage* Show(const QString& message);
+    static frMessage* open(const QString& message);
 
     // The open reminder, if any.
     static frMessage* instance();
@@ -27,8 +27,8 @@ public:
     // window), so that its keys answer it at once.
     void bringToUser();
 
-    QLabel* Label1;
-    QPushButton* Command1;
+    QLabel* messageLabel;
+    QPushButton* okButton;
 
 private:
     explicit frMessage(const QString& message);

@@ -9,7 +9,7 @@
 namespace reminder::layout {
 
 inline constexpr QSize window(289, 91);
-inline constexpr QRect Label1(8, 16, 273, 17);
-inline constexpr QRect Command1(96, 56, 81, 25);   // OK
+inline constexpr QRect messageLabel(8, 16, 273, 17);
+inline constexpr QRect okButton(96, 56, 81, 25);
 
 } // namespace reminder::layout

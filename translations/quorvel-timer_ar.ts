@@ -202,6 +202,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>لا توجد شاشة لعرض النافذة عليها: المتغير ‎DISPLAY غير مضبوط.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>تعذّر الوصول إلى شاشة X ‏«%1»: لا يجيب هناك أي خادم X، أو أنه لا يسمح لهذا البرنامج بالدخول.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>تعذّر الوصول إلى شاشة Wayland ‏«%1»: لم تعد موجودة، أو أن ‎WAYLAND_DISPLAY يشير إلى شاشة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>تعذّر تشغيل نظام النوافذ «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>شغّل البرنامج ضمن جلسة سطح مكتب، أو حدّد شاشة: ‎DISPLAY=:0 لخادم X، أو ‎QT_QPA_PLATFORM=offscreen لاختبار بلا شاشة.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

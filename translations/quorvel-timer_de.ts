@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Es gibt keine Anzeige, auf der das Fenster erscheinen kann: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Die X-Anzeige „%1“ ist nicht erreichbar: Dort antwortet kein X-Server, oder er lässt dieses Programm nicht zu.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Die Wayland-Anzeige „%1“ ist nicht erreichbar: Sie ist nicht mehr da, oder WAYLAND_DISPLAY nennt eine andere.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Das Fenstersystem „%1“ ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Starten Sie das Programm in einer Desktop-Sitzung, oder nennen Sie eine Anzeige: DISPLAY=:0 für einen X-Server oder QT_QPA_PLATFORM=offscreen für einen Test ohne Bildschirm.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

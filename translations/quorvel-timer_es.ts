@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>No hay ninguna pantalla en la que mostrar la ventana: DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>No se puede acceder a la pantalla X «%1»: no responde ningún servidor X, o no deja entrar a este programa.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>No se puede acceder a la pantalla Wayland «%1»: ya no existe, o WAYLAND_DISPLAY indica otra.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>No se pudo iniciar el sistema de ventanas «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Inicie el programa en una sesión de escritorio, o indique una pantalla: DISPLAY=:0 para un servidor X, o QT_QPA_PLATFORM=offscreen para una prueba sin pantalla.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

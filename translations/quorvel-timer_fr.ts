@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Aucun affichage où montrer la fenêtre&#xa0;: DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>L’affichage X «&#xa0;%1&#xa0;» est injoignable&#xa0;: aucun serveur X n’y répond, ou il refuse ce programme.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>L’affichage Wayland «&#xa0;%1&#xa0;» est injoignable&#xa0;: il n’existe plus, ou WAYLAND_DISPLAY en désigne un autre.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Le système de fenêtrage «&#xa0;%1&#xa0;» n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Lancez le programme dans une session de bureau, ou indiquez un affichage&#xa0;: DISPLAY=:0 pour un serveur X, ou QT_QPA_PLATFORM=offscreen pour un test sans écran.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Non c’è alcun display su cui mostrare la finestra: DISPLAY non è impostata.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Il display X «%1» non è raggiungibile: lì non risponde alcun server X, oppure non accetta questo programma.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Il display Wayland «%1» non è raggiungibile: non esiste più, oppure WAYLAND_DISPLAY ne indica un altro.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Non è stato possibile avviare il sistema di finestre «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Avviare il programma in una sessione desktop, oppure indicare un display: DISPLAY=:0 per un server X, o QT_QPA_PLATFORM=offscreen per una prova senza schermo.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

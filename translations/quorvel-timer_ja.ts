@@ -197,6 +197,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>ウィンドウを表示するディスプレイがありません。DISPLAY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>X ディスプレイ「%1」に接続できません。そこで応答する X サーバーがないか、このプログラムの接続が許可されていません。</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Wayland ディスプレイ「%1」に接続できません。すでに存在しないか、WAYLAND_DISPLAY が別のディスプレイを指しています。</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>ウィンドウシステム「%1」を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>デスクトップセッションの中でプログラムを起動するか、ディスプレイを指定してください。X サーバーなら DISPLAY=:0、画面なしのテストなら QT_QPA_PLATFORM=offscreen です。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

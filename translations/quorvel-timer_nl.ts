@@ -198,6 +198,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Er is geen beeldscherm om het venster op te tonen: DISPLAY is niet ingesteld.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Het X-beeldscherm ‘%1’ is niet bereikbaar: daar antwoordt geen X-server, of die laat dit programma niet toe.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Het Wayland-beeldscherm ‘%1’ is niet bereikbaar: het is verdwenen, of WAYLAND_DISPLAY noemt een ander.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Het venstersysteem ‘%1’ kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Start het programma in een bureaubladsessie, of geef een beeldscherm op: DISPLAY=:0 voor een X-server, of QT_QPA_PLATFORM=offscreen voor een test zonder scherm.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

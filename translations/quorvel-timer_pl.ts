@@ -199,6 +199,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Nie ma ekranu, na którym można pokazać okno: zmienna DISPLAY nie jest ustawiona.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>Nie można połączyć się z ekranem X „%1”: nie odpowiada tam żaden serwer X albo nie wpuszcza tego programu.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Nie można połączyć się z ekranem Wayland „%1”: już nie istnieje albo WAYLAND_DISPLAY wskazuje inny.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Nie udało się uruchomić systemu okien „%1”.</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Uruchom program w sesji pulpitu albo wskaż ekran: DISPLAY=:0 dla serwera X lub QT_QPA_PLATFORM=offscreen dla testu bez ekranu.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -199,6 +199,32 @@
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>There is no display to show the window on: DISPLAY is not set.</source>
+        <translation>Нет дисплея, на котором можно показать окно: переменная DISPLAY не задана.</translation>
+    </message>
+    <message>
+        <source>The X display &quot;%1&quot; cannot be reached: no X server answers there, or it does not let this program in.</source>
+        <extracomment>%1 is the display, as DISPLAY names it (&quot;:0&quot;).</extracomment>
+        <translation>X-дисплей «%1» недоступен: там не отвечает ни один X-сервер, или он не пускает эту программу.</translation>
+    </message>
+    <message>
+        <source>The Wayland display &quot;%1&quot; cannot be reached: it is gone, or WAYLAND_DISPLAY names another one.</source>
+        <extracomment>%1 is the display, as WAYLAND_DISPLAY names it (&quot;wayland-0&quot;).</extracomment>
+        <translation>Дисплей Wayland «%1» недоступен: его больше нет, или WAYLAND_DISPLAY указывает на другой.</translation>
+    </message>
+    <message>
+        <source>The window system &quot;%1&quot; could not be started.</source>
+        <extracomment>%1 is the name of Qt&apos;s platform plugin (&quot;eglfs&quot;).</extracomment>
+        <translation>Не удалось запустить оконную систему «%1».</translation>
+    </message>
+    <message>
+        <source>Start the program in a desktop session, or name a display: DISPLAY=:0 for an X server, or QT_QPA_PLATFORM=offscreen for a test without a screen.</source>
+        <translation>Запустите программу в сеансе рабочего стола или укажите дисплей: DISPLAY=:0 для X-сервера или QT_QPA_PLATFORM=offscreen для проверки без экрана.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,7 +2,7 @@
 // The program in processes of its own, with a real event loop and timer:
 // how it ends from outside its windows (a signal, a lost X display), and
 // two of them on one file.
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "app/command_line.h"
 #include "child_process.h"
 #include "counting_meter.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: what happens before the main window is the user's.
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "gui_helpers.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
@@ -33,14 +33,14 @@ private slots:
         QVERIFY(store->lock().isEmpty());
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(w, 300);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
         CommandLine::Options second;
         second.keepReading = path;
-        QVERIFY(!Module1::Main(second));
+        QVERIFY(!app::launch(second));
         QVERIFY(seen->shown);
         QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(QDir::toNativeSeparators(path))),
                  qPrintable(seen->text));
@@ -50,7 +50,7 @@ private slots:
         const auto meters = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
 
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(w, 30);
         w->close();
         QCOMPARE(keptText(path), QStringLiteral("000000:00:33.0"));
@@ -73,7 +73,7 @@ private slots:
         });
         CommandLine::Options second;
         second.keepReading = path;
-        QVERIFY(!Module1::Main(second));
+        QVERIFY(!app::launch(second));
         QVERIFY(seen->shown);
         QVERIFY(openAfterRepeats);
     }

@@ -64,21 +64,21 @@ class CatchUpTest : public QObject {
     qint64 now = 0;
     int beeps = 0;
 
-    qint64 setAt = 0;   // when the window last set Timer1, by its clock
+    qint64 setAt = 0;   // when the window last set tickTimer, by its clock
 
-    // A Timer1 event at `ms` by the window's clock.
+    // A tickTimer event at `ms` by the window's clock.
     void eventAt(qint64 ms)
     {
         now = ms;
-        w->Timer1_Due();
+        w->onTickTimer();
     }
 
-    // The next Timer1 event, when the window set it to come.
+    // The next tickTimer event, when the window set it to come.
     void nextEvent()
     {
-        QVERIFY(w->Timer1->isActive());
-        now = setAt + w->Timer1->interval();
-        w->Timer1_Due();
+        QVERIFY(w->tickTimer->isActive());
+        now = setAt + w->tickTimer->interval();
+        w->onTickTimer();
         setAt = now;
     }
 
@@ -123,11 +123,11 @@ private slots:
         w->state.Tenths = static_cast<std::int16_t>(parts[3].toInt());
         w->state.Reset = reset;
         now = 900;
-        w->Command2->click();
+        w->startButton->click();
         eventAt(1000);
         for (const qint64 at : events)
             eventAt(at);
-        QCOMPARE(w->LblTimer->text(), reading);
+        QCOMPARE(w->readingLabel->text(), reading);
         QCOMPARE(beeps, reminders);
         QCOMPARE(frMessage::instance() != nullptr, reminders > 0);
     }
@@ -137,37 +137,37 @@ private slots:
     void stoppedTheWindowSetsNoTimer()
     {
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(!w->Timer1->isActive());   // never started
+        QVERIFY(!w->tickTimer->isActive());   // never started
 
         now = 930;
-        w->Command2->click();
+        w->startButton->click();
         setAt = now;
         nextEvent();   // the tick after Start, on the beat since the load
         QCOMPARE(now, 1000);
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.1"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.1"));
         nextEvent();
-        w->Command3->click();   // Pause
-        QVERIFY(!w->Timer1->isActive());
+        w->pauseButton->click();   // Pause
+        QVERIFY(!w->tickTimer->isActive());
 
         now = 60'050;
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        w->Command1->click();
+        w->resetButton->click();
         QVERIFY(seen->shown);
         setAt = now;
         nextEvent();   // the reset, at the next tick
         QCOMPARE(now, 60'100);
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.0"));
-        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.0"));
+        QVERIFY(!w->tickTimer->isActive());
 
-        w->Command2->click();
-        w->Text1->clear();   // frozen: no tick does anything
-        QVERIFY(!w->Timer1->isActive());
+        w->startButton->click();
+        w->intervalBox->clear();   // frozen: no tick does anything
+        QVERIFY(!w->tickTimer->isActive());
         now = 90'070;
-        w->Text1->setText(QStringLiteral("5"));
+        w->intervalBox->setText(QStringLiteral("5"));
         setAt = now;
         nextEvent();
         QCOMPARE(now, 90'100);
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.1"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.1"));
     }
 
     // Counting unseen, the window wakes only for what must happen at its own
@@ -210,13 +210,13 @@ private slots:
 
         // Tick n falls due at 900 + 100 n.
         now = 900;
-        w->Command2->click();
+        w->startButton->click();
         setAt = now;
         int unseenEvents = 0;
         QList<QByteArray> minutes;
         const qint64 end = 900 + 6 * 60'000 + 5'000;
         for (;;) {
-            const qint64 next = setAt + w->Timer1->interval();
+            const qint64 next = setAt + w->tickTimer->interval();
             if (hideAt >= 0 && exposed() && next > hideAt && (showAt < 0 || now < showAt)) {
                 now = setAt = hideAt;
                 w->hide();
@@ -228,7 +228,7 @@ private slots:
                 w->show();
                 QTRY_VERIFY(exposed());
                 // Right at once, before any tick of its own.
-                QCOMPARE(w->LblTimer->text(), afterTicks((showAt - 900 + 50) / 100));
+                QCOMPARE(w->readingLabel->text(), afterTicks((showAt - 900) / 100));
                 continue;
             }
             if (next > end)
@@ -237,9 +237,9 @@ private slots:
             if (!exposed())
                 ++unseenEvents;
             // Right whenever the window wakes.
-            QCOMPARE(w->LblTimer->text(), afterTicks((now - 900) / 100));
+            QCOMPARE(w->readingLabel->text(), afterTicks((now - 900) / 100));
             if (w->state.Seconds == 0 && w->state.Tenths == 0) {
-                minutes << fileAt(w->LblTimer->text());
+                minutes << fileAt(w->readingLabel->text());
                 // Written before the clock moves on, so that no save waits
                 // for the next and is replaced by it.
                 QTRY_COMPARE(writes->all(), minutes);
@@ -259,17 +259,100 @@ private slots:
     {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         now = 900;
-        w->Command2->click();
+        w->startButton->click();
         setAt = now;
         w->hide();
         QTRY_VERIFY(!exposed());
-        QCOMPARE(setAt + w->Timer1->interval(), 60'900);   // the first whole minute
+        QCOMPARE(setAt + w->tickTimer->interval(), 60'900);   // the first whole minute
         eventAt(60'900 + 30'000);   // it stands for the tick it was set for
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:01:00.0"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
         setAt = now;
         nextEvent();
         QCOMPARE(now, 90'900 + 60'000);
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:02:00.0"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+    }
+
+    // Whatever runs the ticks due so far while the window sleeps on purpose
+    // leaves the plan whole: the rest of the sleep is owed, not taken for a
+    // stall beyond the ten seconds counted.
+    void catchingUpUnseenKeepsThePlan_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a save for the session") << "session";
+        QTest::newRow("shown and hidden again") << "shown";
+    }
+
+    void catchingUpUnseenKeepsThePlan()
+    {
+        QFETCH(QString, how);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        now = 900;
+        w->startButton->click();
+        w->hide();
+        QTRY_VERIFY(!exposed());
+        now = 5'900;
+        if (how == QLatin1String("session")) {
+            QVERIFY(QMetaObject::invokeMethod(w, "saveForTheSession", Qt::DirectConnection));
+        } else {
+            w->show();
+            QTRY_VERIFY(exposed());
+            w->hide();
+            QTRY_VERIFY(!exposed());
+        }
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:05.0"));
+        const int setFor = w->tickTimer->isActive() ? w->tickTimer->interval() : -1;
+        eventAt(60'900);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        QCOMPARE(5'900 + setFor, 60'900);   // set again for the same minute
+        setAt = now;
+        nextEvent();
+        QCOMPARE(now, 120'900);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+    }
+
+    // A tick runs at its tenth or after it, never before, so a command or
+    // an edit just before a tick's tenth is the state that tick finds.
+    void aTickNeverRunsBeforeItsTenth_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<int>("reminders");
+        // Interval 1: the reminder of minute 1 is found at the tick after
+        // 000000:01:00.0.
+        QTest::newRow("the interval changed") << "interval" << "000000:01:00.1" << 0;
+        QTest::newRow("Pause") << "pause" << "000000:01:00.0" << 0;
+        QTest::newRow("nothing") << "" << "000000:01:00.1" << 1;
+    }
+
+    void aTickNeverRunsBeforeItsTenth()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reading);
+        QFETCH(int, reminders);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->intervalBox->setText(QStringLiteral("1"));
+        w->state.Seconds = 59;
+        w->state.Tenths = 9;
+        now = 60'900;   // tick n falls due at 60 000 + 100 n
+        w->startButton->click();
+        setAt = now;
+        nextEvent();
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        now = 61'060;   // 40 ms before the next tick's tenth
+        if (what == QLatin1String("interval"))
+            w->intervalBox->setText(QStringLiteral("2"));
+        else if (what == QLatin1String("pause"))
+            w->pauseButton->click();
+        if (!what.isEmpty())
+            setAt = now;   // the window sets its timer anew
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        QCOMPARE(beeps, 0);
+        if (w->tickTimer->isActive()) {
+            nextEvent();
+            QCOMPARE(now, 61'100);
+        }
+        QCOMPARE(w->readingLabel->text(), reading);
+        QCOMPARE(beeps, reminders);
     }
 
     // The GUI thread stalls for 2 s while the real timer runs: the ticks it
@@ -280,13 +363,13 @@ private slots:
         w = new frmVelto;
         w->setBeep([] {});
         w->show();
-        w->Command2->click();
+        w->startButton->click();
         QTRY_VERIFY(w->state.Tenths > 0);
         const int before = w->state.Seconds * 10 + w->state.Tenths;
         QThread::msleep(2000);
         QTRY_VERIFY(w->state.Seconds * 10 + w->state.Tenths != before);
         // At least the 2 s of the stall, less the rounding at either end.
-        QVERIFY2(w->state.Seconds * 10 + w->state.Tenths - before >= 19, qPrintable(w->LblTimer->text()));
+        QVERIFY2(w->state.Seconds * 10 + w->state.Tenths - before >= 19, qPrintable(w->readingLabel->text()));
     }
 };
 

@@ -52,7 +52,7 @@ class KeptReadingTest : public QObject {
     QPointer<frmVelto> w;
 
     void tick(int n = 1) { testing_support::tick(w, n); }
-    QString reading() const { return w->LblTimer->text(); }
+    QString reading() const { return w->readingLabel->text(); }
 
 private slots:
     void init()
@@ -74,18 +74,18 @@ private slots:
         QCOMPARE(reading(), QStringLiteral("000001:02:59.4"));
         QVERIFY(!w->state.Auto_On);
 
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(5);
         QCOMPARE(keptText(path), QStringLiteral("000001:02:59.4"));   // nothing yet
         tick();
         QCOMPARE(reading(), QStringLiteral("000001:03:00.0"));
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.0"), saverWaitMs);    // every whole minute
         tick(3);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.3"), saverWaitMs);    // at Pause
 
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick();
@@ -114,11 +114,11 @@ private slots:
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(3);
-        w->Text1->setText(interval);
+        w->intervalBox->setText(interval);
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         tick(interval.isEmpty() ? 5 : 0);
@@ -167,9 +167,9 @@ private slots:
         QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(12);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
         auto atExit = catchUnexpectedBox();
         w->close();
@@ -207,7 +207,7 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/<b>x</b><img src=\"p\">/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
         auto* failed = openNote();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
@@ -223,9 +223,9 @@ private slots:
             f->keepReadingIn(std::make_unique<keeping::ReadingStore>(QStringLiteral("/proc/quorvel-timer-test/Velto.ini")));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(4);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         const auto boxes = [] { return openNotes().size(); };
         QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
@@ -233,9 +233,9 @@ private slots:
         QVERIFY(!openNote()->isModal());
         QVERIFY(sameFace(openNote()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         settle();
         QCOMPARE(boxes(), 1);
         QCOMPARE(reading(), QStringLiteral("000000:01:00.4"));
@@ -255,9 +255,9 @@ private slots:
                 })));
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(25);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
         openNote()->close();
         settle();
@@ -283,9 +283,9 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         const QString path = keeping::ReadingStore::defaultPath();
         QFile::remove(path);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(600);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         w->close();
         settle();
         QVERIFY(!QFile::exists(path));

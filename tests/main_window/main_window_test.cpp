@@ -79,15 +79,15 @@ class MainWindowTest : public QObject {
     QPointer<frmVelto> w;
 
     void tick(int n = 1) { testing_support::tick(w, n); }
-    QString reading() const { return w->LblTimer->text(); }
+    QString reading() const { return w->readingLabel->text(); }
 
     // Moves the focus out of the interval box with Tab and answers any box.
     SeenBox leaveIntervalBox(const QString& text)
     {
-        w->Text1->setFocus();
-        w->Text1->setText(text);
+        w->intervalBox->setFocus();
+        w->intervalBox->setText(text);
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QTest::keyClick(w->intervalBox, Qt::Key_Tab);
         settle();
         return *seen;
     }
@@ -111,11 +111,11 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QCOMPARE(QApplication::focusWidget(), w->intervalBox);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
-        QCOMPARE(w->Timer1->interval(), 100);
-        QCOMPARE(w->Label1->buddy(), w->Text1);
-        QCOMPARE(w->Label2->buddy(), w->Text2);
+        QCOMPARE(w->tickTimer->interval(), 100);
+        QCOMPARE(w->intervalLabel->buddy(), w->intervalBox);
+        QCOMPARE(w->reminderTextLabel->buddy(), w->reminderTextBox);
         const QIcon icon = w->windowIcon();
         for (int size : {16, 32, 48})
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -233,11 +233,11 @@ private slots:
             QString text;
             qreal designPoints;
         } texts[] = {
-            {w->Command2, w->Command2->text(), 8}, {w->Label1, w->Label1->text(), 8},
-            {w->Text1, w->Text1->text(), 8},       {w->Label2, w->Label2->text(), 8},
-            {w->Command3, w->Command3->text(), 8}, {w->Text2, w->Text2->text(), 8},
-            {w->Frame1, w->Frame1->title(), 12},   {w->LblTimer, w->LblTimer->text(), 24},
-            {w->Command1, w->Command1->text(), 12}, {w->Command4, w->Command4->text(), 12},
+            {w->startButton, w->startButton->text(), 8}, {w->intervalLabel, w->intervalLabel->text(), 8},
+            {w->intervalBox, w->intervalBox->text(), 8},       {w->reminderTextLabel, w->reminderTextLabel->text(), 8},
+            {w->pauseButton, w->pauseButton->text(), 8}, {w->reminderTextBox, w->reminderTextBox->text(), 8},
+            {w->readingFrame, w->readingFrame->title(), 12},   {w->readingLabel, w->readingLabel->text(), 24},
+            {w->resetButton, w->resetButton->text(), 12}, {w->exitButton, w->exitButton->text(), 12},
         };
         for (const auto& t : texts) {
             const QByteArray name = t.control->objectName().toLatin1();
@@ -256,19 +256,19 @@ private slots:
         }
 
         auto seen = answerNextBox(press(QMessageBox::Cancel));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         QVERIFY(sameFace(seen->textFont, w->font()));
 
-        frMessage* reminder = frMessage::Show(QStringLiteral("Remember to Save"));
+        frMessage* reminder = frMessage::open(QStringLiteral("Remember to Save"));
         QVERIFY(QTest::qWaitForWindowExposed(reminder));
-        QCOMPARE(reminder->Label1->font().pointSizeF(), points);
-        const QFontMetricsF r(reminder->Label1->font(), reminder->Label1);
-        QVERIFY(r.horizontalAdvance(reminder->Label1->text()) <= reminder->Label1->width());
-        QVERIFY(r.height() <= reminder->Label1->height());
-        QVERIFY(r.horizontalAdvance(reminder->Command1->text()) <= reminder->Command1->width());
-        QVERIFY(r.height() <= reminder->Command1->height());
+        QCOMPARE(reminder->messageLabel->font().pointSizeF(), points);
+        const QFontMetricsF r(reminder->messageLabel->font(), reminder->messageLabel);
+        QVERIFY(r.horizontalAdvance(reminder->messageLabel->text()) <= reminder->messageLabel->width());
+        QVERIFY(r.height() <= reminder->messageLabel->height());
+        QVERIFY(r.horizontalAdvance(reminder->okButton->text()) <= reminder->okButton->width());
+        QVERIFY(r.height() <= reminder->okButton->height());
         if (points == 8)
             QCOMPARE(reminder->size(), QSize(289, 91));
         else
@@ -286,8 +286,8 @@ private slots:
             if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
                 leftToRight.insert(c->objectName(), c->geometry());
         QVERIFY(leftToRight.size() >= 10);
-        frMessage* reminder = frMessage::Show(QStringLiteral("Remember to Save"));
-        const QRect ok = reminder->Command1->geometry(), message = reminder->Label1->geometry();
+        frMessage* reminder = frMessage::open(QStringLiteral("Remember to Save"));
+        const QRect ok = reminder->okButton->geometry(), message = reminder->messageLabel->geometry();
         reminder->close();
         settle();
 
@@ -304,9 +304,9 @@ private slots:
             QCOMPARE(c->geometry(), QRect(parentWidth - i.value().left() - i.value().width(), i.value().top(),
                                           i.value().width(), i.value().height()));
         }
-        reminder = frMessage::Show(QStringLiteral("Remember to Save"));
-        QCOMPARE(reminder->Command1->geometry(), ok);
-        QCOMPARE(reminder->Label1->geometry(), message);
+        reminder = frMessage::open(QStringLiteral("Remember to Save"));
+        QCOMPARE(reminder->okButton->geometry(), ok);
+        QCOMPARE(reminder->messageLabel->geometry(), message);
         reminder->close();
         settle();
     }
@@ -320,14 +320,14 @@ private slots:
             const auto two = static_cast<std::int16_t>(std::min(11 * d, 59));
             readings.append({static_cast<std::int16_t>(1111 * d), two, two, d});
         }
-        const QSize room = w->LblTimer->size() + QSize(100, 60);
+        const QSize room = w->readingLabel->size() + QSize(100, 60);
         for (const meter::Reading& r : readings) {
             const QString text = QString::fromStdString(meter::readingText(r));
-            w->LblTimer->setText(text);
-            const QImage shown = w->LblTimer->grab().toImage();
+            w->readingLabel->setText(text);
+            const QImage shown = w->readingLabel->grab().toImage();
             ReadingLabel roomy(text);
-            roomy.setFont(w->LblTimer->font());
-            roomy.setPalette(w->LblTimer->palette());
+            roomy.setFont(w->readingLabel->font());
+            roomy.setPalette(w->readingLabel->palette());
             roomy.resize(room);
             const QImage roomyImage = roomy.grab().toImage();
             QCOMPARE(roomyImage.copy(QRect(QPoint(), shown.size())), shown);
@@ -337,7 +337,7 @@ private slots:
             for (int y = 0; y < roomyImage.height() && clear; ++y)
                 for (int x = 0; x < roomyImage.width() && clear; ++x)
                     clear = (x < shown.width() && y < shown.height()) || roomyImage.pixel(x, y) == background;
-            QVERIFY2(clear, qPrintable(text + QStringLiteral(" is cut off in ") + w->LblTimer->font().toString()));
+            QVERIFY2(clear, qPrintable(text + QStringLiteral(" is cut off in ") + w->readingLabel->font().toString()));
         }
     }
 
@@ -348,8 +348,8 @@ private slots:
         w->state.Auto_On = true;
         const auto onScreen = [&] {
             QApplication::processEvents();
-            const QPoint at = w->LblTimer->mapTo(w, QPoint(0, 0));
-            return w->screen()->grabWindow(w->winId(), at.x(), at.y(), w->LblTimer->width(), w->LblTimer->height())
+            const QPoint at = w->readingLabel->mapTo(w, QPoint(0, 0));
+            return w->screen()->grabWindow(w->winId(), at.x(), at.y(), w->readingLabel->width(), w->readingLabel->height())
                 .toImage().convertToFormat(QImage::Format_RGB32);
         };
         for (int i = 0; i < 25; ++i) {
@@ -360,7 +360,7 @@ private slots:
             const QImage shown = onScreen();
             // A full paint in the same place: at a fractional scale factor the
             // label's on-screen position rasterises differently from grab().
-            w->LblTimer->repaint();
+            w->readingLabel->repaint();
             const QImage full = onScreen();
             QCOMPARE(shown.size(), full.size());
             QVERIFY2(shown == full, qPrintable(reading()));
@@ -374,8 +374,8 @@ private slots:
         // it rather than a stand-in or the toolkit's default.
         if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
             QSKIP(qPrintable(QStringLiteral("no MS Sans Serif here; the stand-in is ")
-                             + QFontInfo(w->Text1->font()).family()));
-        for (QWidget* c : {static_cast<QWidget*>(w->Text1), static_cast<QWidget*>(w->Label1)})
+                             + QFontInfo(w->intervalBox->font()).family()));
+        for (QWidget* c : {static_cast<QWidget*>(w->intervalBox), static_cast<QWidget*>(w->intervalLabel)})
             QCOMPARE(QFontInfo(c->font()).family(), QStringLiteral("MS Sans Serif"));
     }
 
@@ -431,16 +431,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QColor paleYellow(0xFF, 0xFF, 0xC0);
 
-        const Drawn reading = drawn(w->LblTimer, w->LblTimer->rect());
+        const Drawn reading = drawn(w->readingLabel, w->readingLabel->rect());
         // The caption, above the outline.
-        const Drawn caption = drawn(w->Frame1, QRect(0, 0, w->Frame1->width(), w->Frame1->fontMetrics().height() + 2));
+        const Drawn caption = drawn(w->readingFrame, QRect(0, 0, w->readingFrame->width(), w->readingFrame->fontMetrics().height() + 2));
         qInfo("reading %.2f:1, caption %.2f:1", reading.contrast, caption.contrast);
         QCOMPARE(reading.background, paleYellow);
         QVERIFY2(reading.contrast >= 7, qPrintable(QString::number(reading.contrast)));
         QCOMPARE(caption.background, paleYellow);
         QVERIFY2(caption.contrast >= 7, qPrintable(QString::number(caption.contrast)));
         // The boxes take the scheme's colours.
-        const Drawn typed = drawn(w->Text2, w->Text2->rect().adjusted(2, 2, -2, -2));
+        const Drawn typed = drawn(w->reminderTextBox, w->reminderTextBox->rect().adjusted(2, 2, -2, -2));
         qInfo("text box %.2f:1", typed.contrast);
 #ifdef Q_OS_WIN
         const char* const whiteBox = "Windows' own style draws a text box white, whatever the palette, and "
@@ -457,10 +457,10 @@ private slots:
 
         w->state.Auto_On = true;
         w->state.Minutes = 5;
-        w->Timer1_Timer();
+        w->tick();
         QVERIFY(frMessage::instance());
         QVERIFY(QTest::qWaitForWindowExposed(frMessage::instance()));
-        const Drawn message = drawn(frMessage::instance()->Label1, frMessage::instance()->Label1->rect());
+        const Drawn message = drawn(frMessage::instance()->messageLabel, frMessage::instance()->messageLabel->rect());
         QCOMPARE(message.background, QApplication::palette().color(QPalette::Window));
         QVERIFY2(message.contrast >= 7, qPrintable(QString::number(message.contrast)));
         frMessage::instance()->close();
@@ -472,7 +472,7 @@ private slots:
             question = drawn(label, label->rect());
             box->button(QMessageBox::Cancel)->click();
         });
-        w->Command1->click();
+        w->resetButton->click();
         settle();
         QCOMPARE(question.background, QApplication::palette().color(QPalette::Window));
         QVERIFY2(question.contrast >= 7, qPrintable(QString::number(question.contrast)));
@@ -480,9 +480,9 @@ private slots:
 
     void tabOrder()
     {
-        const QList<QWidget*> expected{w->Text1, w->Text2, w->Command2, w->Command3, w->Command1, w->Command4, w->Text1};
-        w->Text1->setText(QStringLiteral("5"));
-        w->Text1->setFocus();
+        const QList<QWidget*> expected{w->intervalBox, w->reminderTextBox, w->startButton, w->pauseButton, w->resetButton, w->exitButton, w->intervalBox};
+        w->intervalBox->setText(QStringLiteral("5"));
+        w->intervalBox->setFocus();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -515,9 +515,9 @@ private slots:
         auto* target = w->findChild<QWidget*>(button);
         QVERIFY(target);
         const bool isBox = qobject_cast<QLineEdit*>(target) != nullptr;
-        const bool isStart = target == w->Command2, isReset = target == w->Command1, isExit = target == w->Command4;
+        const bool isStart = target == w->startButton, isReset = target == w->resetButton, isExit = target == w->exitButton;
         // Pause shows itself by stopping a counting meter.
-        w->state.Auto_On = target == w->Command3;
+        w->state.Auto_On = target == w->pauseButton;
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         auto seen = answerNextBox(press(QMessageBox::Cancel));
@@ -535,14 +535,14 @@ private slots:
 
     void keysPressTheFocusedButtonOncePerPress()
     {
-        w->Command1->setFocus();
+        w->resetButton->setFocus();
         int boxes = 0;
         auto seen = answerNextBox([&](QMessageBox* box) {
             ++boxes;
             box->button(QMessageBox::Cancel)->click();
         });
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(w->Command1, &repeat);
+        QApplication::sendEvent(w->resetButton, &repeat);
         settle();
         QVERIFY(!seen->shown);
         QCOMPARE(boxes, 0);
@@ -576,7 +576,7 @@ private slots:
         QFETCH(bool, flaggedAsRepeats);
         const bool reset = opener == QLatin1String("Command1");
         if (!reset)
-            w->Text1->setText(QStringLiteral("75"));
+            w->intervalBox->setText(QStringLiteral("75"));
         w->findChild<QWidget*>(opener)->setFocus();
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         bool openAfterRepeats = false;
@@ -596,8 +596,8 @@ private slots:
         if (reset) {
             QVERIFY(w->state.Reset);
         } else {
-            QCOMPARE(w->Text1->text(), QString());
-            QCOMPARE(w->focusWidget(), w->Text1);
+            QCOMPARE(w->intervalBox->text(), QString());
+            QCOMPARE(w->focusWidget(), w->intervalBox);
         }
     }
 
@@ -605,21 +605,21 @@ private slots:
     {
         tick(5);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
-        realClick(w->Command2);
-        realClick(w->Command2);   // a second Start changes nothing
+        realClick(w->startButton);
+        realClick(w->startButton);   // a second Start changes nothing
         QVERIFY(w->state.Auto_On);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));  // not rewritten before the next tick
         tick(12);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         tick(30);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
-        realClick(w->Command3);   // Pause while stopped changes nothing
+        realClick(w->pauseButton);   // Pause while stopped changes nothing
         QVERIFY(!w->state.Auto_On);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick();
         QCOMPARE(reading(), QStringLiteral("000000:00:01.3"));
-        for (auto* b : {w->Command2, w->Command3})
+        for (auto* b : {w->startButton, w->pauseButton})
             QCOMPARE(b->isEnabled(), true);
     }
 
@@ -639,12 +639,12 @@ private slots:
         QFETCH(bool, useKeyboard);
         QFETCH(int, answer);
         QFETCH(bool, resets);
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(35);
         QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));
 
         auto seen = answerNextBox(useKeyboard ? key(Qt::Key(answer)) : press(QMessageBox::StandardButton(answer)));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         QCOMPARE(seen->title, QStringLiteral("WARNING"));
@@ -655,7 +655,7 @@ private slots:
         QVERIFY(sameFace(seen->textFont, w->font()));
         QCOMPARE(w->state.Reset, resets);
         QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));  // the counters wait for the tick
-        QVERIFY(!w->Command1->isDown());
+        QVERIFY(!w->resetButton->isDown());
 
         tick();
         QCOMPARE(reading(), resets ? QStringLiteral("000000:00:00.0") : QStringLiteral("000000:00:03.6"));
@@ -668,15 +668,15 @@ private slots:
     {
         w->state.Auto_On = true;
         tick(20);
-        w->Text1->clear();
+        w->intervalBox->clear();
         auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         QVERIFY(w->state.Reset);
         tick(10);
         QCOMPARE(reading(), QStringLiteral("000000:00:02.0"));
-        w->Text1->setText(QStringLiteral("5"));
+        w->intervalBox->setText(QStringLiteral("5"));
         tick();
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
     }
@@ -684,13 +684,13 @@ private slots:
     void ticksGoOnWhileAMessageBoxIsOpen()
     {
         w->setClock({});   // ticking by itself
-        realClick(w->Command2);
+        realClick(w->startButton);
         bool advanced = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
             advanced = QTest::qWaitFor([&] { return reading() >= QStringLiteral("000000:00:00.3"); }, 5000);
             box->button(QMessageBox::Cancel)->click();
         });
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(seen->shown);
         QVERIFY(advanced);
@@ -733,15 +733,15 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             QVERIFY(sameFace(box.textFont, w->font()));
-            QCOMPARE(w->Text1->text(), QString());
-            QCOMPARE(w->focusWidget(), w->Text1);  // back in the box to re-enter
+            QCOMPARE(w->intervalBox->text(), QString());
+            QCOMPARE(w->focusWidget(), w->intervalBox);  // back in the box to re-enter
             // Frozen until a new interval is typed.
             w->state.Auto_On = true;
             tick(10);
             QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
         } else {
-            QCOMPARE(w->Text1->text(), text);
-            QCOMPARE(QApplication::focusWidget(), w->Text2);
+            QCOMPARE(w->intervalBox->text(), text);
+            QCOMPARE(QApplication::focusWidget(), w->reminderTextBox);
         }
     }
 
@@ -771,14 +771,14 @@ private slots:
         w->setBeep([&] { ++beeps; });
         static_cast<meter::Reading&>(w->state) = {0, 4, 59, 9};
         w->state.Auto_On = true;
-        w->Text1->setFocus();
-        w->Text1->selectAll();
+        w->intervalBox->setFocus();
+        w->intervalBox->selectAll();
         const bool typeable = text.size() < 20
             && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
         if (typeable)
-            QTest::keyClicks(w->Text1, text);
+            QTest::keyClicks(w->intervalBox, text);
         else
-            w->Text1->setText(text);
+            w->intervalBox->setText(text);
         tick(20);
         QCOMPARE(beeps, 0);
         QVERIFY(!frMessage::instance());
@@ -804,7 +804,7 @@ private slots:
         w->setBeep([&] { ++beeps; });
         static_cast<meter::Reading&>(w->state) = {0, 4, 59, 9};
         w->state.Auto_On = true;
-        w->Text1->setText(text);
+        w->intervalBox->setText(text);
         tick(2);   // to minute 5, which the next tick reminds of
         QCOMPARE(QString::fromStdString(meter::readingText(w->state)), QStringLiteral("000000:05:00.1"));
         QCOMPARE(beeps, 1);
@@ -866,11 +866,11 @@ private slots:
         for (const char* name : {"Command2", "Command1", "Command4"}) {
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
-            w->Text1->setText(text);
-            w->Text1->setFocus();
+            w->intervalBox->setText(text);
+            w->intervalBox->setFocus();
             auto* target = w->findChild<QPushButton*>(QLatin1String(name));
-            const bool isReset = target == w->Command1;
-            const bool isExit = target == w->Command4;
+            const bool isReset = target == w->resetButton;
+            const bool isExit = target == w->exitButton;
             auto seen = answerNextBox(press(rejected ? QMessageBox::Ok : QMessageBox::Cancel));
             realClick(target);
             settle();
@@ -882,7 +882,7 @@ private slots:
                 continue;
             }
             QVERIFY2(!target->isDown(), name);
-            if (target == w->Command2)
+            if (target == w->startButton)
                 QCOMPARE(w->state.Auto_On, !rejected);
             QVERIFY(!QApplication::activeModalWidget());
         }
@@ -899,10 +899,10 @@ private slots:
     {
         QFETCH(bool, useExit);
         w->setClock({});   // ticking by itself
-        w->Command2->click();
+        w->startButton->click();
         auto confirmation = catchUnexpectedBox();
         if (useExit)
-            realClick(w->Command4);
+            realClick(w->exitButton);
         else
             w->close();
         settle();

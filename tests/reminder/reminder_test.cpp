@@ -45,7 +45,7 @@ class ReminderTest : public QObject {
     {
         static_cast<meter::Reading&>(w->state) = reading;
         w->state.Auto_On = true;
-        w->Timer1_Timer();
+        w->tick();
     }
 
 private slots:
@@ -94,16 +94,16 @@ private slots:
                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!(flags & hint));
         QVERIFY2(r->minimumSize() != r->maximumSize(), "the border is sizable");
-        QCOMPARE(r->Label1->geometry(), twips(120, 240, 4095, 255));
-        QVERIFY(r->Label1->alignment() & Qt::AlignHCenter);
-        QCOMPARE(r->Label1->text(), QStringLiteral("Remember to Save"));
-        QCOMPARE(r->Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(r->Command1->geometry(), twips(1440, 840, 1215, 375));
+        QCOMPARE(r->messageLabel->geometry(), twips(120, 240, 4095, 255));
+        QVERIFY(r->messageLabel->alignment() & Qt::AlignHCenter);
+        QCOMPARE(r->messageLabel->text(), QStringLiteral("Remember to Save"));
+        QCOMPARE(r->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(r->okButton->geometry(), twips(1440, 840, 1215, 375));
         r->activateWindow();   // as the user would
         QVERIFY(QTest::qWaitForWindowActive(r));
-        QCOMPARE(QApplication::focusWidget(), r->Command1);
+        QCOMPARE(QApplication::focusWidget(), r->okButton);
         QCOMPARE(beeps, 1);
-        QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:05:00.1"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:05:00.1"));
     }
 
     // Screen readers present the window as an alert with its message when it
@@ -148,14 +148,14 @@ private slots:
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(r);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Reminder"));
-        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(r->Label1);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(r->messageLabel);
         QCOMPARE(alert->indexOfChild(label), 0);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Remember to Save"));
         settled();
         const bool toldAtOpening = notification(r);
         QVERIFY2((activations.count > 0) != toldAtOpening, "at opening, the activation or a notification, not both");
 
-        w->Text2->setText(QStringLiteral("Stretch your legs"));
+        w->reminderTextBox->setText(QStringLiteral("Stretch your legs"));
         if (before.isEmpty()) {
             r->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(r));
@@ -189,25 +189,25 @@ private slots:
         remindAt({0, 5, 0, 0});
         QPointer<frMessage> first = frMessage::instance();
         QVERIFY(first);
-        w->Text2->setText(QStringLiteral("Stretch your legs"));
+        w->reminderTextBox->setText(QStringLiteral("Stretch your legs"));
         first->hide();
         remindAt({0, 10, 0, 0});
         QCOMPARE(frMessage::instance(), first.data());
         QVERIFY(first->isVisible());
-        QCOMPARE(first->Label1->text(), QStringLiteral("Remember to Save"));
+        QCOMPARE(first->messageLabel->text(), QStringLiteral("Remember to Save"));
         QCOMPARE(beeps, 2);
         const auto tops = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(tops.begin(), tops.end(),
                                [](QWidget* t) { return qobject_cast<frMessage*>(t) != nullptr; }),
                  1);
 
-        realClick(first->Command1);
+        realClick(first->okButton);
         settle();
         QVERIFY(first.isNull());
 
         remindAt({0, 15, 0, 0});
         QVERIFY(frMessage::instance());
-        QCOMPARE(frMessage::instance()->Label1->text(), QStringLiteral("Stretch your legs"));
+        QCOMPARE(frMessage::instance()->messageLabel->text(), QStringLiteral("Stretch your legs"));
         QCOMPARE(beeps, 3);
     }
 
@@ -237,12 +237,12 @@ private slots:
         QPointer<frMessage> r = frMessage::instance();
         r->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(r));
-        QCOMPARE(QApplication::focusWidget(), r->Command1);
+        QCOMPARE(QApplication::focusWidget(), r->okButton);
         QTest::qWait(int(reminder::KeysOnceSeen::delay.count()) + 100);
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         if (repeat) {
             QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
-            QApplication::sendEvent(r->Command1, &press);
+            QApplication::sendEvent(r->okButton, &press);
         } else {
             QTest::keyClick(r->windowHandle(), Qt::Key(key), modifiers);
         }
@@ -275,7 +275,7 @@ private slots:
         QPointer<frMessage> r = frMessage::instance();
         QWindow* window = r->windowHandle();
         if (first == QLatin1String("click")) {
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, r->Label1->geometry().center());
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, r->messageLabel->geometry().center());
             QTest::keyClick(window, Qt::Key(key));
             settle();
             QVERIFY2(r.isNull(), "after a click on it, a key answers it at once");
@@ -344,9 +344,9 @@ private slots:
         r->close();
         settle();
         QVERIFY(r.isNull());
-        w->Text2->setText(QString());
+        w->reminderTextBox->setText(QString());
         remindAt({0, 20, 0, 0});
-        QCOMPARE(frMessage::instance()->Label1->text(), QString());
+        QCOMPARE(frMessage::instance()->messageLabel->text(), QString());
     }
 
     // A message wider than the label wraps, and the window grows downwards
@@ -380,10 +380,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, lines);
         QFETCH(bool, cut);
-        w->Text2->setText(message);
+        w->reminderTextBox->setText(message);
         remindAt({0, 5, 0, 0});
         frMessage* r = frMessage::instance();
-        QLabel* label = r->Label1;
+        QLabel* label = r->messageLabel;
         const QStringList shown = label->text().split(QLatin1Char('\n'));
         if (lines > 0)
             QCOMPARE(shown.size(), lines);
@@ -398,7 +398,7 @@ private slots:
         const int extra = label->height() - twips(4095, 255).height();
         QVERIFY(extra >= 0);
         QCOMPARE(label->geometry(), twips(120, 240, 4095, 255).adjusted(0, 0, 0, extra));
-        QCOMPARE(r->Command1->geometry(), twips(1440, 840, 1215, 375).translated(0, extra));
+        QCOMPARE(r->okButton->geometry(), twips(1440, 840, 1215, 375).translated(0, extra));
         QCOMPARE(r->size(), twips(4335, 1365) + QSize(0, extra));
         QVERIFY(r->height() <= r->screen()->availableGeometry().height() / 2);
         QCOMPARE(label->accessibleName(), message);
@@ -457,7 +457,7 @@ private slots:
             }
         });
 #endif
-        w->Text2->setText(message);
+        w->reminderTextBox->setText(message);
         remindAt({0, 5, 0, 0});
         frMessage* r = frMessage::instance();
         QVERIFY(QTest::qWaitForWindowExposed(r));
@@ -467,10 +467,10 @@ private slots:
         watcher.join();
         QVERIFY2(!opened, "the image was loaded");
 #endif
-        QCOMPARE(r->Label1->text().split(QLatin1Char('\n')).size(), 1);
-        QCOMPARE(r->Label1->text(), message);
+        QCOMPARE(r->messageLabel->text().split(QLatin1Char('\n')).size(), 1);
+        QCOMPARE(r->messageLabel->text(), message);
         // Drawn as plain text, it is as wide as its characters.
-        QVERIFY(qAbs(r->Label1->sizeHint().width() - r->Label1->fontMetrics().horizontalAdvance(message)) <= 1);
+        QVERIFY(qAbs(r->messageLabel->sizeHint().width() - r->messageLabel->fontMetrics().horizontalAdvance(message)) <= 1);
     }
 
     // A minimised reminder comes back at the next due reminder.
@@ -504,7 +504,7 @@ private slots:
         r->showMinimized();
         QVERIFY(r->isMinimized());
         if (useExit)
-            realClick(w->Command4);
+            realClick(w->exitButton);
         else
             w->close();
         settle();
@@ -521,7 +521,7 @@ private slots:
     void noReminderWhileStoppedOrAtOtherReadings()
     {
         static_cast<meter::Reading&>(w->state) = {0, 5, 0, 0};
-        w->Timer1_Timer();
+        w->tick();
         remindAt({0, 5, 0, 1});
         remindAt({0, 0, 0, 0});
         remindAt({0, 7, 0, 0});
@@ -538,20 +538,20 @@ private slots:
             remindAt({static_cast<std::int16_t>(i % 100), static_cast<std::int16_t>(5 * (1 + i % 11)), 0, 0});
             QVERIFY(frMessage::instance());
             if (i % 2)
-                frMessage::instance()->Command1->click();
+                frMessage::instance()->okButton->click();
             else
                 frMessage::instance()->close();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!frMessage::instance());
             if (i % 10 == 0) {
                 w->state.Reset = true;
-                w->Timer1_Timer();
-                QCOMPARE(w->LblTimer->text(), QStringLiteral("000000:00:00.0"));
+                w->tick();
+                QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.0"));
             }
         }
         for (int i = 0; i < 200; ++i) {
             auto seen = answerNextBox(press(i % 2 ? QMessageBox::Ok : QMessageBox::Cancel));
-            w->Command1->click();
+            w->resetButton->click();
             QVERIFY(seen->shown);
         }
         QCOMPARE(beeps, 3000);
@@ -567,12 +567,12 @@ private slots:
         QPointer<frMessage> r = frMessage::instance();
         bool reminderOutlivedMain = false;
         bool okPressed = false;
-        QTimer::singleShot(50, [&] { realClick(w->Command4); });
+        QTimer::singleShot(50, [&] { realClick(w->exitButton); });
         QTimer::singleShot(400, [&] {
             reminderOutlivedMain = w.isNull() && r && r->isVisible();
             if (r) {
                 okPressed = true;
-                realClick(r->Command1);
+                realClick(r->okButton);
             }
         });
         QTimer::singleShot(10000, [] { QApplication::exit(99); });

@@ -2,7 +2,7 @@
 #pragma once
 // The program, as main() runs it, counting in a child process of its own.
 
-#include "app/Module1.h"
+#include "app/launch.h"
 #include "app/command_line.h"
 #include "child_process.h"
 #include "main_window/frmVelto.h"
@@ -32,14 +32,14 @@ inline int runCountingMeter(const QString& path, int readyFd)
     CommandLine::describeApplication();
     CommandLine::Options options;
     options.keepReading = path;
-    Module1::Main(options);
+    app::launch(options);
     frmVelto* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<frmVelto*>(w))
             window = f;
     if (!window)
         return 30;
-    window->Command2->click();
+    window->startButton->click();
     QTimer poll;
     int told = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -165,7 +165,7 @@ inline frmVelto* openMainWindow(const std::function<void(frmVelto*)>& beforeShow
 inline void tick(frmVelto* w, int n = 1)
 {
     for (int i = 0; i < n; ++i)
-        w->Timer1_Timer();
+        w->tick();
 }
 
 // Closes the reminder and the main window, if open, and lets them go.

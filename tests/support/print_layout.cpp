@@ -26,8 +26,8 @@ int main()
         printRect(m::controls[i].name, m::controls[i].rect, i + 1 == count);
     std::printf("    }\n  },\n  \"frMessage\": {\n    \"size\": [%d, %d],\n    \"controls\": {\n", r::window.width(),
                 r::window.height());
-    printRect("Label1", r::Label1, false);
-    printRect("Command1", r::Command1, true);
+    printRect("Label1", r::messageLabel, false);
+    printRect("Command1", r::okButton, true);
     std::printf("    }\n  }\n}\n");
     return 0;
 }

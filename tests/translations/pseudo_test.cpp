@@ -91,7 +91,7 @@ private slots:
         int texts = 0;
         for (QWidget* widget : widgets) {
             // The reading and the interval are numbers, not texts.
-            if (widget == w->LblTimer || widget == w->Text1 || !widget->isVisible())
+            if (widget == w->readingLabel || widget == w->intervalBox || !widget->isVisible())
                 continue;
             if (auto* label = qobject_cast<QLabel*>(widget))
                 QVERIFY_TRANSLATED(label->text());
@@ -108,7 +108,7 @@ private slots:
                 QVERIFY_TRANSLATED(widget->accessibleName());
         }
         QCOMPARE(texts, 8);
-        QVERIFY_TRANSLATED(w->LblTimer->accessibleDescription());
+        QVERIFY_TRANSLATED(w->readingLabel->accessibleDescription());
         // The caption is the program's name and its maker's address.
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("Quorvel Timer - ")));
     }
@@ -118,7 +118,7 @@ private slots:
         w = openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto question = answerNextBox(press(QMessageBox::Cancel));
-        realClick(w->Command1);
+        realClick(w->resetButton);
         settle();
         QVERIFY(question->shown);
         QVERIFY_TRANSLATED(question->title);
@@ -129,10 +129,10 @@ private slots:
     {
         w = openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Text1->setFocus();
-        w->Text1->setText(QStringLiteral("75"));
+        w->intervalBox->setFocus();
+        w->intervalBox->setText(QStringLiteral("75"));
         auto interval = answerNextBox(press(QMessageBox::Ok));
-        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QTest::keyClick(w->intervalBox, Qt::Key_Tab);
         settle();
         QVERIFY(interval->shown);
         QVERIFY_TRANSLATED(interval->text);
@@ -148,8 +148,8 @@ private slots:
         frMessage* reminder = frMessage::instance();
         QVERIFY(reminder);
         QVERIFY_TRANSLATED(reminder->windowTitle());
-        QVERIFY_TRANSLATED(reminder->Command1->text());
-        QVERIFY_TRANSLATED(reminder->Label1->text());   // the default message
+        QVERIFY_TRANSLATED(reminder->okButton->text());
+        QVERIFY_TRANSLATED(reminder->messageLabel->text());   // the default message
     }
 
     // The kept file's messages, pieced together from several texts.
@@ -174,9 +174,9 @@ private slots:
         QVERIFY(putFile(path, big));
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
-        realClick(w->Command2);
+        realClick(w->startButton);
         tick(w, 1234);
-        realClick(w->Command3);
+        realClick(w->pauseButton);
         QTRY_VERIFY(openNote());
         QVERIFY_TRANSLATED(openNote()->text(), {shown});
         openNote()->close();

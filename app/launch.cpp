@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Module1.h"
+#include "app/launch.h"
 
 #include "dialogs/message_box.h"
 #include "keeping/reading_store.h"
@@ -8,9 +8,9 @@
 
 #include <QCoreApplication>
 
-namespace Module1 {
+namespace app {
 
-bool Main(const CommandLine::Options& options)
+bool launch(const CommandLine::Options& options)
 {
     // A logout or shutdown without session management ends the program by a
     // signal: the reading is saved first, and the program ends as by Exit.
@@ -36,4 +36,4 @@ bool Main(const CommandLine::Options& options)
     return true;
 }
 
-} // namespace Module1
+} // namespace app

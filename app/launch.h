@@ -3,11 +3,11 @@
 
 #include "app/command_line.h"
 
-namespace Module1 {
+namespace app {
 
 // Shows the main window, with no owner, and returns; the caller runs the
 // event loop. False when the program is not to start: another running meter
 // keeps the same file (the user has been told).
-bool Main(const CommandLine::Options& options = {});
+bool launch(const CommandLine::Options& options = {});
 
-} // namespace Module1
+} // namespace app
