@@ -3,11 +3,13 @@
 
 #include "dialogs/message_box.h"
 #include "identity.h"
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "look/accessible.h"
 #include "look/look.h"
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
+#include "main_window/kept_reminder.h"
 #include "main_window/layout.h"
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
@@ -148,8 +150,14 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
         static_cast<meter::Reading&>(state) = *reading;
     else
         loadProblem = std::get<QString>(loaded);
-    if (store->keeps())
+    if (store->keeps()) {
+        auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
+        if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
+            !refused.isEmpty())
+            loadProblem = refused;
+        saving->keepReminderFrom([reminder] { return reminder->current(); });
         saving->keepIn(std::move(store));
+    }
     showReading();
 }
 

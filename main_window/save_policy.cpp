@@ -31,16 +31,21 @@ void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
     connect(saver.get(), &keeping::Saver::failed, this, &SavePolicy::reportFailure);
 }
 
+void SavePolicy::keepReminderFrom(std::function<meter::profile::Reminder()> settings)
+{
+    reminder = std::move(settings);
+}
+
 void SavePolicy::save()
 {
     if (saver)
-        saver->save(reading());
+        saver->save(reading(), reminder());
 }
 
 void SavePolicy::saveNow()
 {
     if (saver)
-        if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+        if (const QString failure = saver->saveNow(reading(), reminder()); !failure.isEmpty())
             reportFailure(failure);
 }
 
@@ -64,7 +69,7 @@ void SavePolicy::saveAtExit()
     // time, whatever was told before, and may be tried again.
     for (;;) {
         const meter::Reading kept = reading();
-        const QString failure = saver->saveNow(kept);
+        const QString failure = saver->saveNow(kept, reminder());
         if (failure.isEmpty())
             return;
         //: After a failed save at Exit, which the box tells first; its buttons
@@ -86,7 +91,7 @@ void SavePolicy::saveForTheEnd()
 {
     if (!saver)
         return;
-    if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+    if (const QString failure = saver->saveNow(reading(), reminder()); !failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
     saver.reset();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meter/meter.h"
+#include "meter/profile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,6 +34,10 @@ public:
 
     // Saves into this store from now on.
     void keepIn(std::unique_ptr<keeping::ReadingStore> store);
+    // Whether it saves at all.
+    bool keeps() const { return saver != nullptr; }
+    // Gives the reminder's settings that each save writes beside the reading.
+    void keepReminderFrom(std::function<meter::profile::Reminder()> settings);
 
     // Asks for a save and returns at once; the saver writes it.
     void save();
@@ -49,6 +54,7 @@ private:
 
     QWidget* window;
     std::function<meter::Reading()> reading;
+    std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
     bool failureTold = false;
     QPointer<QMessageBox> failureNote;

@@ -26,6 +26,14 @@ std::string typedNumber(const QString& typed, const QLocale& locale)
     return plain.toStdString();
 }
 
+std::optional<double> acceptedInterval(const QString& typed, const QLocale& locale)
+{
+    const auto value = meter::toDouble(typedNumber(typed, locale), numberFormat(locale));
+    if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
+        return value;
+    return std::nullopt;
+}
+
 meter::NumberFormat numberFormat(const QLocale& locale)
 {
     return {locale.decimalPoint().toStdString()};

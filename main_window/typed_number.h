@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace main_window {
@@ -16,6 +17,11 @@ namespace main_window {
 // locale's decimal separator is the Arabic one (U+066B), a full stop as well,
 // which is how glibc's Arabic locales and most keyboards write it.
 std::string typedNumber(const QString& typed, const QLocale& locale);
+
+// The interval in minutes, where the box accepts the text: a number from 1
+// to 59 once the tick has rounded it (59.5 is below 60 but rounds to 60,
+// which no minute reaches). Nothing for any other text, the empty one too.
+std::optional<double> acceptedInterval(const QString& typed, const QLocale& locale);
 
 // How the meter reads numbers in the locale.
 meter::NumberFormat numberFormat(const QLocale& locale);
