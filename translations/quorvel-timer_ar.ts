@@ -619,6 +619,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
 </context>
 <context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: العدّاد الذي يحفظ قراءته في «%2» يعمل بالفعل، وقد أُحضر إلى الواجهة.
+</translation>
+    </message>
+</context>
+<context>
     <name>main_window::KeptReminder</name>
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>

@@ -599,6 +599,16 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     </message>
 </context>
 <context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: el contador que guarda su lectura en «%2» ya está en marcha, y se ha traído al frente.
+</translation>
+    </message>
+</context>
+<context>
     <name>main_window::KeptReminder</name>
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>

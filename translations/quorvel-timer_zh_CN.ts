@@ -594,6 +594,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
 </context>
 <context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1：将读数保存在“%2”中的计时器已在运行，已将其调到前台。
+</translation>
+    </message>
+</context>
+<context>
     <name>main_window::KeptReminder</name>
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
