@@ -719,6 +719,16 @@ private slots:
         QTest::newRow("Roman numeral five") << QStringLiteral("\u2164") << true;
         QTest::newRow("control characters") << QString::fromUtf8("5\u0007") << true;
         QTest::newRow("very long") << QString(40000, QLatin1Char('9')) << true;
+        // What input methods and other keyboards put around the number.
+        QTest::newRow("ideographic spaces") << QStringLiteral("\u3000\uFF15\uFF19\u3000") << false;
+        QTest::newRow("no-break and thin spaces") << QStringLiteral("\u00A05\u2009\u202F") << false;
+        QTest::newRow("direction marks") << QStringLiteral("\u200F\u0662\u061C\u0665\u200E") << false;
+        QTest::newRow("only an ideographic space") << QStringLiteral("\u3000") << true;
+        QTest::newRow("a blank inside") << QStringLiteral("1\u30005") << true;
+        // One number, one script; the exponent in ASCII digits only.
+        QTest::newRow("Arabic-Indic and ASCII digits") << QStringLiteral("\u06655") << true;
+        QTest::newRow("Persian and Arabic-Indic digits") << QStringLiteral("\u06F1\u0665") << true;
+        QTest::newRow("an Arabic-Indic exponent") << QStringLiteral("\u0661e\u0661") << true;
     }
 
     void intervalValidation()
@@ -879,6 +889,11 @@ private slots:
         QTest::newRow("Egyptian 59.5") << egyptian << QStringLiteral("59.5") << true;
         const QLocale persian(QLocale::Persian, QLocale::Iran);
         QTest::newRow("Persian \u06F2\u066B\u06F5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << false;
+        // The Arabic separator separates decimals and nothing else, in any locale.
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("American \u0662\u066B\u0665") << american << QStringLiteral("\u0662\u066B\u0665") << false;
+        QTest::newRow("German \u0662\u066B\u0665") << german << QStringLiteral("\u0662\u066B\u0665") << false;
+        QTest::newRow("American 2,5") << american << QStringLiteral("2,5") << true;
     }
 
     void decimalSeparatorFollowsTheLocale()
