@@ -794,6 +794,56 @@ private slots:
         QVERIFY(!frMessage::instance());
         QCOMPARE(QString::fromStdString(meter::readingText(w->state)),
                  counts ? QStringLiteral("000000:05:01.9") : QStringLiteral("000000:04:59.9"));
+        // Standing still is told exactly when it stands still.
+        QCOMPARE(w->readingLabel->toolTip().isEmpty(), counts);
+    }
+
+    // While counting stands still for want of a number, the reading's and the
+    // interval box's tooltip and accessible description say so; nothing
+    // else changes, and the moment it counts again they are empty as before.
+    void standingStillIsTold()
+    {
+        const QString still = QStringLiteral("Standing still: the interval box holds no number");
+        // The reading's description names its fields, as before.
+        const QString fields = w->readingLabel->accessibleDescription();
+        QVERIFY(!fields.isEmpty());
+        const auto told = [&](const QString& expected) {
+            for (QWidget* widget : {static_cast<QWidget*>(w->readingLabel), static_cast<QWidget*>(w->intervalBox)}) {
+                const QString description = widget == w->intervalBox ? expected
+                    : expected.isEmpty()                             ? fields
+                                                                     : expected + QLatin1Char('\n') + fields;
+                QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(widget);
+                if (widget->toolTip() != expected || widget->accessibleDescription() != description
+                    || shown->text(QAccessible::Description) != description) {
+                    qWarning() << widget->objectName() << widget->toolTip() << shown->text(QAccessible::Description);
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(told(QString()));
+        w->intervalBox->setFocus();
+        w->intervalBox->clear();
+        QVERIFY(told(QString()));   // stopped: nothing stands still
+        w->startButton->setFocus();
+        const QImage before = w->grab().toImage();
+        realClick(w->startButton);
+        QVERIFY(told(still));
+        tick(5);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.0"));
+        QCOMPARE(w->grab().toImage(), before);
+        w->intervalBox->setFocus();
+        QTest::keyClicks(w->intervalBox, QStringLiteral("x"));
+        QVERIFY(told(still));
+        w->intervalBox->clear();
+        QTest::keyClicks(w->intervalBox, QStringLiteral("7"));
+        QVERIFY(told(QString()));
+        tick(5);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.5"));
+        w->intervalBox->clear();
+        QVERIFY(told(still));
+        realClick(w->pauseButton);
+        QVERIFY(told(QString()));
     }
 
     // A Persian or an Arabic interval reminds at the minute it says.
