@@ -253,7 +253,7 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes the reminder.</extracomment>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Reminder</source>

@@ -178,8 +178,8 @@
     <message numerus="yes">
         <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
         <translation>
-            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
-            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand behalten werden soll.</numerusform>
+            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand aufbewahrt werden soll.</numerusform>
+            <numerusform>--keep-reading wurde %n-mal angegeben; geben Sie es nur einmal an, mit der einen Datei, in der der Zählerstand aufbewahrt werden soll.</numerusform>
         </translation>
     </message>
     <message>
@@ -189,12 +189,12 @@
     <message>
         <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
         <extracomment>FILE is the name given the file in --help.</extracomment>
-        <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand behalten werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
+        <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand aufbewahrt werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
     </message>
     <message>
         <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus behalten: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
+        <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus aufbewahren: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
     </message>
 </context>
 <context>
@@ -331,8 +331,8 @@
         <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
         <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
         <translation>
-            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
-            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
+            <numerusform>sie ist %1 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %2 Byte.</numerusform>
+            <numerusform>sie ist %1 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %2 Byte.</numerusform>
         </translation>
     </message>
     <message>
@@ -429,7 +429,7 @@
     <message>
         <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>sie ist in %1 geschrieben, ein behaltener Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
+        <translation>sie ist in %1 geschrieben, ein aufbewahrter Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
     </message>
     <message>
         <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
@@ -454,7 +454,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
         <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
         <translation>Ein anderer %1%2 läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
 
-Nur ein Zähler zugleich darf eine Datei behalten, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder behalten Sie diesen Zählerstand in einer anderen Datei.</translation>
+Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder bewahren Sie diesen Zählerstand in einer anderen Datei auf.</translation>
     </message>
     <message>
         <source> (process %1)</source>
@@ -468,20 +468,20 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
         <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: %3
 
-Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder behalten Sie den Zählerstand in einer anderen Datei.</translation>
+Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder bewahren Sie den Zählerstand in einer anderen Datei auf.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: %2
 
 %3</source>
         <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: %2
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: %2
 
 %3</translation>
     </message>
     <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
-        <translation>Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts behalten.</translation>
+        <translation>Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts aufbewahrt.</translation>
     </message>
     <message>
         <source>The meter starts at zero.</source>
@@ -489,7 +489,7 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Ihr Inhalt konnte nicht beiseitekopiert werden (%1). %2</translation>
+        <translation>Von ihrem Inhalt konnte keine Sicherungskopie angelegt werden (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -515,7 +515,7 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>ihr Inhalt ist unbrauchbar und konnte nicht beiseitekopiert werden: %1</translation>
+        <translation>ihr Inhalt ist unbrauchbar, und es konnte keine Sicherungskopie davon angelegt werden: %1</translation>
     </message>
     <message>
         <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
@@ -525,8 +525,8 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
         <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
         <translation>
-            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
-            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
+            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
+            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -626,7 +626,7 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
-        <translation>Wenn das Programm jetzt endet, wird der Zählerstand %1 nicht behalten. Erneut versuchen oder ohne Speichern schließen?</translation>
+        <translation>Wenn das Programm jetzt endet, wird der Zählerstand %1 nicht aufbewahrt. Erneut versuchen oder ohne Speichern schließen?</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>A running-time meter with a recurring, always-on-top reminder.</source>
-        <translation>Un contador de tiempo de funcionamiento con un recordatorio periódico siempre visible encima.</translation>
+        <translation>Un contador de tiempo de funcionamiento con un recordatorio periódico que se mantiene por encima de las demás ventanas.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -544,7 +544,7 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>No se ha podido apartar una copia de su contenido (%1). %2</translation>
+        <translation>No se ha podido hacer una copia de seguridad de su contenido (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -574,7 +574,7 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>su contenido no se puede usar y no se ha podido apartar una copia: %1</translation>
+        <translation>su contenido no se puede usar y no se ha podido hacer una copia de seguridad: %1</translation>
     </message>
     <message numerus="yes">
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>

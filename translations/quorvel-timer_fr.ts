@@ -553,7 +553,7 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
     <message>
         <source>too many copies beside it already</source>
         <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>il y en a déjà trop de copies à côté de lui</translation>
+        <translation>il y a déjà trop de copies à côté de lui</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>

@@ -293,7 +293,7 @@
     <message>
         <source>Remember to Save</source>
         <extracomment>The reminder&apos;s text until the user types another.</extracomment>
-        <translation>Ricordati di salvare</translation>
+        <translation>Ricordarsi di salvare</translation>
     </message>
     <message>
         <source>Hours : Minutes : Seconds . Tenths</source>
@@ -544,7 +544,7 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Non è stato possibile metterne da parte una copia del contenuto (%1). %2</translation>
+        <translation>Non è stato possibile fare una copia di riserva del contenuto (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -574,7 +574,7 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>il suo contenuto non è utilizzabile e non è stato possibile metterne da parte una copia: %1</translation>
+        <translation>il suo contenuto non è utilizzabile e non è stato possibile farne una copia di riserva: %1</translation>
     </message>
     <message numerus="yes">
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>

@@ -194,7 +194,7 @@
     <message>
         <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>De stand, het herinneringsinterval en het bericht bewaren tussen sessies: beginnen bij wat in BESTAND is bewaard en het daar opslaan bij Pauze, Op nul en Afsluiten, elke getelde minuut en bij het verlaten van een gewijzigd vak. De tooltip van de stand noemt het bestand. Een ~/ aan het begin van BESTAND staat voor uw persoonlijke map. BESTAND mag worden weggelaten; het is dan %1.</translation>
+        <translation>De stand, het herinneringsinterval en het bericht bewaren tussen sessies: beginnen bij wat in BESTAND is bewaard en het daar opslaan bij Pauze, Nulstellen en Afsluiten, elke getelde minuut en bij het verlaten van een gewijzigd vak. De tooltip van de stand noemt het bestand. Een ~/ aan het begin van BESTAND staat voor uw persoonlijke map. BESTAND mag worden weggelaten; het is dan %1.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <source>Reset </source>
         <extracomment>The button that sets the reading back to zero, after a question. The English label ends in a blank, which a translation needs not.</extracomment>
-        <translation>Op nul</translation>
+        <translation>Nulstellen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -544,7 +544,7 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>De inhoud kon niet apart worden gekopieerd (%1). %2</translation>
+        <translation>Er kon geen reservekopie van de inhoud worden gemaakt (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -574,7 +574,7 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>de inhoud is onbruikbaar en kon niet apart worden gekopieerd: %1</translation>
+        <translation>de inhoud is onbruikbaar en er kon geen reservekopie van worden gemaakt: %1</translation>
     </message>
     <message numerus="yes">
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>

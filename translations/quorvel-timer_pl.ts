@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>The platform plugin to use: xcb, wayland, offscreen, ...</source>
-        <translation>Wtyczka platformy do użycia: xcb, wayland, offscreen…</translation>
+        <translation>Używana wtyczka platformy: xcb, wayland, offscreen…</translation>
     </message>
     <message>
         <source>path</source>
@@ -516,7 +516,7 @@ Ten licznik się nie uruchomi. Zachowuj odczyt w pliku o innej nazwie.</translat
 
 This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Katalog „%1” leży w systemie plików, który nie potrafi blokować plików (%2), jak katalog sieciowy bez usługi blokad, więc ten licznik nie mógłby ochronić pliku przed drugim.
+        <translation>Katalog pliku „%1” leży w systemie plików, który nie potrafi blokować plików (%2), jak katalog sieciowy bez usługi blokad, więc ten licznik nie mógłby ochronić pliku przed drugim.
 
 Ten licznik się nie uruchomi. Zachowuj odczyt w katalogu na własnym dysku tego komputera albo poproś o włączenie blokowania plików tam, gdzie jest katalog.</translation>
     </message>
@@ -548,7 +548,7 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Nie udało się odłożyć kopii jego zawartości (%1). %2</translation>
+        <translation>Nie udało się zrobić kopii zapasowej jego zawartości (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -578,7 +578,7 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>jego zawartości nie można użyć i nie udało się odłożyć jej kopii: %1</translation>
+        <translation>jego zawartości nie można użyć i nie udało się zrobić jej kopii zapasowej: %1</translation>
     </message>
     <message numerus="yes">
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>

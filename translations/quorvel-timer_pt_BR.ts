@@ -173,8 +173,8 @@
     <message numerus="yes">
         <source>--keep-reading is given %n times; give it once, with the one file to keep the reading in.</source>
         <translation>
-            <numerusform>--keep-reading foi dado %n vez; dê-o uma só vez, com o único arquivo em que manter a leitura.</numerusform>
-            <numerusform>--keep-reading foi dado %n vezes; dê-o uma só vez, com o único arquivo em que manter a leitura.</numerusform>
+            <numerusform>--keep-reading foi informado %n vez; informe-o uma só vez, com o único arquivo em que a leitura deve ser mantida.</numerusform>
+            <numerusform>--keep-reading foi informado %n vezes; informe-o uma só vez, com o único arquivo em que a leitura deve ser mantida.</numerusform>
         </translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenh
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
         <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
-        <translation>%1: o medidor que mantém sua leitura em “%2” já está em execução e foi trazido para a frente.
+        <translation>%1: o horímetro que mantém sua leitura em “%2” já está em execução e foi trazido para a frente.
 </translation>
     </message>
 </context>

@@ -516,7 +516,7 @@ This meter does not start. Keep the reading in a file of another name.</source>
 
 This meter does not start. Keep the reading in a folder on this computer&apos;s own disk, or have file locking turned on where the folder is.</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Папка «%1» находится в файловой системе, которая не умеет блокировать файлы (%2), как сетевая папка без службы блокировок, поэтому этот счётчик не смог бы не допустить к файлу второй.
+        <translation>Папка файла «%1» находится в файловой системе, которая не умеет блокировать файлы (%2), как сетевая папка без службы блокировок, поэтому этот счётчик не смог бы защитить файл от второго счётчика.
 
 Этот счётчик не запускается. Сохраняйте показания в папке на собственном диске этого компьютера или включите блокировку файлов там, где находится папка.</translation>
     </message>
@@ -548,7 +548,7 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
     <message>
         <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Не удалось отложить копию его содержимого (%1). %2</translation>
+        <translation>Не удалось сделать резервную копию его содержимого (%1). %2</translation>
     </message>
     <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
@@ -578,7 +578,7 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
     <message>
         <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>его содержимое непригодно, и отложить копию не удалось: %1</translation>
+        <translation>его содержимое непригодно, и сделать его резервную копию не удалось: %1</translation>
     </message>
     <message numerus="yes">
         <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
