@@ -1,0 +1,64 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The menu entry speaks the language the program speaks: for each locale,
+GLib's own key-file lookup (what menus use) finds in the desktop entry the
+comment and the action's name of the language the program picks there, or
+the English ones where it speaks English.
+
+Usage: desktop_entry_test.py PROGRAM DESKTOP_ENTRY TRANSLATIONS_FOLDER
+"""
+
+import os
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+import gi
+gi.require_version("GLib", "2.0")
+from gi.repository import GLib  # noqa: E402
+
+DESCRIPTION = "A running-time meter with a recurring, always-on-top reminder."
+LOCALES = ["de_DE", "de_AT", "fr_CA", "pt_BR", "pt_PT", "pt", "zh_CN", "zh_SG", "zh_TW", "zh_HK",
+           "sr@latin", "sr_RS@latin", "it_IT", "ja_JP", "ar_EG", "nl_BE", "pl_PL", "ru_UA", "es_MX", "en_GB", "sv_SE"]
+
+
+def descriptions(folder):
+    found = {DESCRIPTION: ""}
+    for name in os.listdir(folder):
+        if name.startswith("quorvel-timer_") and name.endswith(".ts"):
+            for message in ET.parse(os.path.join(folder, name)).iter("message"):
+                if message.findtext("source") == DESCRIPTION:
+                    found[message.findtext("translation")] = name[len("quorvel-timer_"):-3]
+    return found
+
+
+def main(program, entry, folder):
+    spoken_by = descriptions(folder)
+    keys = GLib.KeyFile()
+    keys.load_from_file(entry, GLib.KeyFileFlags.KEEP_TRANSLATIONS)
+    groups = [g for g in keys.get_groups()[0] if g.startswith("Desktop Action")]
+    failures = 0
+    for locale in LOCALES:
+        env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        env.update(LANG=locale + ".UTF-8" if "@" not in locale else locale.replace("@", ".UTF-8@"),
+                   QT_QPA_PLATFORM="offscreen")
+        helped = subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout.splitlines()
+        language = [spoken_by[line] for line in helped if line in spoken_by]
+        if len(language) != 1:
+            print(f"FAIL: {locale}: no language found in --help")
+            failures += 1
+            continue
+        language = language[0]
+        for group, key in [("Desktop Entry", "Comment"), ("Desktop Entry", "GenericName")] + \
+                          [(g, "Name") for g in groups]:
+            wanted = keys.get_locale_string(group, key, language or "C")
+            shown = keys.get_locale_string(group, key, locale)
+            if shown != wanted:
+                print(f"FAIL: {locale}: {group} {key} is \"{shown}\"; the program speaks "
+                      f"{language or 'English'}: \"{wanted}\"")
+                failures += 1
+    print(f"{len(LOCALES)} locales, {failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
