@@ -54,6 +54,7 @@ done
 check "icon sizes match their folders" bash -c "for s in 16 32 48; do [ \"\$(file -b '$prefix/share/icons/hicolor/'\$s'x'\$s'/apps/$id.png' | grep -o '[0-9]* x [0-9]*')\" = \"\$s x \$s\" ] || exit 1; done"
 check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/$id.desktop"
 check "metainfo is valid" appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+check "Debian's AppStream reads the developer" bash -c "appstreamcli convert --format=yaml '$prefix/share/metainfo/$id.metainfo.xml' '$work/metainfo.yml' >/dev/null && grep -A1 '^DeveloperName:' '$work/metainfo.yml' | grep -q 'C: .'"
 cli_checks "$prefix/bin/quorvel-timer" "install tree"
 
 # The launcher's "keep the reading" action, run as a launcher runs it: the
