@@ -3,6 +3,7 @@
 
 #include "dialogs/message_box.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 #include "platform/end_requests.h"
 
@@ -21,8 +22,8 @@ bool launch(const CommandLine::Options& options)
     std::unique_ptr<keeping::ReadingStore> store;
     if (options.keepReading) {
         store = std::make_unique<keeping::ReadingStore>(*options.keepReading);
-        if (const QString held = store->lock(); !held.isEmpty()) {
-            dialogs::ask(dialogs::Message(held), nullptr);
+        if (const auto held = store->lock()) {
+            dialogs::ask(dialogs::Message(keeping_messages::told(*held)), nullptr);
             return false;
         }
     }

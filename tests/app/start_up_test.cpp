@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         auto store = std::make_unique<keeping::ReadingStore>(path);
-        QVERIFY(store->lock().isEmpty());
+        QVERIFY(!store->lock());
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->startButton);
@@ -42,7 +43,7 @@ private slots:
         second.keepReading = path;
         QVERIFY(!app::launch(second));
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping_messages::path(path))),
                  qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
@@ -63,7 +64,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         keeping::ReadingStore first(path);
-        QVERIFY(first.lock().isEmpty());
+        QVERIFY(!first.lock());
         bool openAfterRepeats = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
             sendHeldKey(box, Qt::Key_Return, Qt::NoModifier, true);

@@ -5,6 +5,7 @@
 #include "gui_helpers.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 #include "meter/profile.h"
@@ -69,7 +70,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({1, 2, 59, 4}));
 
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
@@ -112,7 +113,7 @@ private slots:
         QFETCH(QString, interval);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({4, 5, 6, 7}));
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -166,7 +167,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping_messages::path(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
         realClick(w->startButton);
@@ -235,6 +236,9 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
         QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
+        // The save came from Pause: the meter stands still, and says nothing else.
+        QVERIFY2(w->findChild<QMessageBox*>()->text().endsWith(QStringLiteral(".\n\nThis is reported only once.")),
+                 qPrintable(w->findChild<QMessageBox*>()->text()));
         QVERIFY(!w->findChild<QMessageBox*>()->isModal());
         QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
@@ -303,7 +307,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({1, 2, 3, 4}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({1, 2, 3, 4}));
         reopen(path);
         w->reminderTextBox->setText(message);
         QCOMPARE(w->reminderTextBox->text(), message);
@@ -338,7 +342,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({0, 1, 2, 3}, {"5", "Remember to Save"}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({0, 1, 2, 3}, {"5", "Remember to Save"}));
         reopen(path);
         const QByteArray before = contents(path);
 

@@ -3,6 +3,7 @@
 // Files for the kept-reading tests, and what to expect of them.
 
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "kept_files.h"
 #include "qt_printers.h"
 
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <ostream>
+#include <variant>
 
 namespace testing_support {
 
@@ -29,6 +32,22 @@ inline const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSe
 inline QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// What the user is told of `problem`, its paths as they are, without the
+// marks that isolate them (tests/keeping_messages checks those); empty for
+// none.
+inline QString said(const std::optional<keeping::Problem>& problem)
+{
+    return problem ? keeping_messages::told(*problem).remove(QChar(0x2068)).remove(QChar(0x2069)) : QString();
+}
+
+// A load's outcome, a problem told as the user reads it.
+inline std::variant<meter::Reading, QString> told(const std::variant<meter::Reading, keeping::Problem>& loaded)
+{
+    if (const auto* reading = std::get_if<meter::Reading>(&loaded))
+        return *reading;
+    return said(std::get<keeping::Problem>(loaded));
 }
 
 class Store : public testing::Test {
@@ -50,7 +69,7 @@ inline void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 inline void loadRefused(keeping::ReadingStore& store, const BadFile& c, QString& message)
 {
     put(store.path(), c.text);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     message = std::get<QString>(loaded);
     EXPECT_TRUE(message.contains(native(store.path()))) << message;
