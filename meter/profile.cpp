@@ -255,7 +255,13 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        out.push_back("[" + std::string(wanted) + "]" + eol);
+        // Built a piece at a time: MinGW's g++ 12 at -O3 takes "[" + string
+        // for an overlapping copy (-Wrestrict, a false alarm).
+        std::string header = "[";
+        header += wanted;
+        header += ']';
+        header += eol;
+        out.push_back(std::move(header));
         insertAt = out.size();
     } else {
         // New keys go after the section's last non-blank line.
