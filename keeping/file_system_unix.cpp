@@ -137,7 +137,9 @@ QString syncToDisk(QFileDevice& file)
 
 QString homeFolder()
 {
-    if (const QByteArray home = qgetenv("HOME"); !home.isEmpty())
+    // A relative HOME would follow the current folder: taken as unset, as
+    // the base-directory rules take their own variables.
+    if (const QByteArray home = qgetenv("HOME"); home.startsWith('/'))
         return QFile::decodeName(home);
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));

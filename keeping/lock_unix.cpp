@@ -130,7 +130,9 @@ Outcome refusal(Problem::Kind kind, int why = 0)
 
 Outcome lockingRefused(int why)
 {
-    return refusal(why == ENOLCK ? Problem::Kind::NoLocking : Problem::Kind::LockCannotLock, why);
+    // Some file systems (FUSE and network ones) say it with EOPNOTSUPP or EINVAL.
+    const bool noLocks = why == ENOLCK || why == EOPNOTSUPP || why == EINVAL;
+    return refusal(noLocks ? Problem::Kind::NoLocking : Problem::Kind::LockCannotLock, why);
 }
 
 Outcome notALockFile(unsigned int mode)

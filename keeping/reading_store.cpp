@@ -158,11 +158,12 @@ QString ReadingStore::defaultPath()
 #if defined(Q_OS_UNIX)
     // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules
     // say; taken as it is, the file would follow the current folder.
-    // Without HOME, Qt takes "/" for the home folder; the user database
+    // Without HOME, Qt takes "/" for the home folder (and a relative one
+    // would follow the current folder); the user database
     // knows the real one.
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     const bool dataHomeUsed = !dataHome.isEmpty() && QDir::isAbsolutePath(dataHome);
-    if (!dataHomeUsed && (!dataHome.isEmpty() || qEnvironmentVariableIsEmpty("HOME"))) {
+    if (!dataHomeUsed && (!dataHome.isEmpty() || !qEnvironmentVariable("HOME").startsWith(QLatin1Char('/')))) {
         const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         const QString below = folder.startsWith(generic) ? folder.mid(generic.size()) : QString();
         const QString home = keeping::homeFolder();

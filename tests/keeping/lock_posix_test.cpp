@@ -268,15 +268,20 @@ TEST_F(Store, AMeterInAnotherPidNamespaceIsNotNamedByItsNumber)
 
 // Where the file system keeps no locks (NFS without its lock service), the
 // message says so, rather than to remove a file; nothing is left behind.
+// flock() says so with ENOLCK, and on some file systems (FUSE ones, some
+// network ones) with EOPNOTSUPP or EINVAL.
 TEST_F(Store, AFileSystemWithoutLocksIsToldAsSuch)
 {
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL})
     for (const bool leftBefore : {false, true}) {
+        QFile::remove(path + QStringLiteral(".lock"));
         if (leftBefore)
             put(path + QStringLiteral(".lock"), "[Quorvel Timer lock]\nProcess=1\nHost=elsewhere.example\n");
-        flockFails = ENOLCK;
+        flockFails = error;
         const QString refused = said(ReadingStore(path).lock());
         flockFails = 0;
-        EXPECT_TRUE(refused.contains(QStringLiteral("cannot lock files (No locks available)"))) << refused;
+        EXPECT_TRUE(refused.contains(QStringLiteral("cannot lock files (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))))
+            << refused;
         EXPECT_TRUE(refused.contains(QStringLiteral("This meter does not start"))) << refused;
         EXPECT_FALSE(refused.contains(QStringLiteral("Remove"))) << refused;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

@@ -3,6 +3,7 @@
 // permissions, processes that die half-way, resource limits and a full disk.
 #include "child_process.h"
 #include "failing_writer.h"
+#include "keeping/file_system.h"
 #include "keeping_files.h"
 #include "meter/profile.h"
 
@@ -295,6 +296,22 @@ TEST(StoreDefault, ARelativeDataHomeIsIgnored)
         return path.startsWith(QDir::homePath() + QStringLiteral("/.local/share/")) ? 0 : 2;
     });
     EXPECT_EQ(code, 0) << "1: follows the current folder, 2: not below ~/.local/share";
+}
+
+// A relative HOME would follow the current folder: it is taken as unset,
+// as the base-directory rules take their own relative variables.
+TEST(StoreDefault, ARelativeHomeIsTakenAsUnset)
+{
+    const int code = inChild([] {
+        ::unsetenv("XDG_DATA_HOME");
+        ::setenv("HOME", "relative-home", 1);
+        const QString path = keeping::ReadingStore::defaultPath();
+        if (!QDir::isAbsolutePath(path) || path.contains(QStringLiteral("relative-home")))
+            return 1;
+        const QString home = keeping::homeFolder();
+        return QDir::isAbsolutePath(home) && !home.contains(QStringLiteral("relative-home")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the default file follows the current folder, 2: so does ~";
 }
 
 struct BadLock {
