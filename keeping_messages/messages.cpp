@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeping_messages/messages.h"
 
+#include "look/bidi.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -26,10 +28,7 @@ thread_local bool plainPaths = false;
 
 QString path(const QString& path)
 {
-    if (plainPaths)
-        return QDir::toNativeSeparators(path);
-    // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE.
-    return QChar(0x2068) + QDir::toNativeSeparators(path) + QChar(0x2069);
+    return plainPaths ? QDir::toNativeSeparators(path) : look::isolatedPath(QDir::toNativeSeparators(path));
 }
 
 namespace {

@@ -15,8 +15,8 @@ namespace keeping_messages {
 QString told(const keeping::Problem& problem, bool forTerminal = false);
 
 // A path as the user's system writes it, kept apart from the sentence
-// around it so that a name in another script or direction neither reorders
-// the sentence nor is reordered by it.
+// around it (look::isolatedPath) so that a name in another script or
+// direction neither reorders the sentence nor is reordered by it.
 QString path(const QString& path);
 
 // A count for a translated text's plural forms that falls in the same form

@@ -2,6 +2,7 @@
 // Start-up: what happens before the main window is the user's.
 #include "app/launch.h"
 #include "gui_helpers.h"
+#include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "keeping_messages/messages.h"

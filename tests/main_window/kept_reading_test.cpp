@@ -3,6 +3,7 @@
 // and what the user is told when the file cannot be used or saved.
 #include "failing_writer.h"
 #include "gui_helpers.h"
+#include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "keeping_messages/messages.h"

@@ -2,6 +2,7 @@
 #pragma once
 // Files for the kept-reading tests, and what to expect of them.
 
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "keeping_messages/messages.h"
 #include "kept_files.h"
@@ -35,11 +36,16 @@ inline QString native(const QString& path)
 }
 
 // What the user is told of `problem`, its paths as they are, without the
-// marks that isolate them (tests/keeping_messages checks those); empty for
-// none.
+// marks that isolate them (tests/keeping_messages and tests/look check
+// those); empty for none.
 inline QString said(const std::optional<keeping::Problem>& problem)
 {
-    return problem ? keeping_messages::told(*problem).remove(QChar(0x2068)).remove(QChar(0x2069)) : QString();
+    if (!problem)
+        return {};
+    QString text = keeping_messages::told(*problem);
+    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
 }
 
 // A load's outcome, a problem told as the user reads it.
