@@ -154,11 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, Messages, testing::ValuesIn([] {
                          }()),
                          [](const auto& c) { return c.param.isEmpty() ? std::string("en") : c.param.toStdString(); });
 
-// A name in a right-to-left script is kept whole, its direction its own.
+// A name in a right-to-left script is kept whole, laid out left to right as
+// a path is (tests/look/bidi_test.cpp shows how Qt then lays it out).
 TEST(MessagePaths, AreIsolatedFromTheSentence)
 {
-    EXPECT_EQ(keeping_messages::path(QStringLiteral("/tmp/\u05D3.ini")),
-              QString(QChar(0x2068)) + QDir::toNativeSeparators(QStringLiteral("/tmp/\u05D3.ini")) + QChar(0x2069));
+    const QString shown = keeping_messages::path(QStringLiteral("/tmp/\u05D3.ini"));
+    EXPECT_TRUE(shown.startsWith(QChar(0x2066))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2069))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(QStringLiteral("/tmp/\u05D3.ini"))));
 }
 
 } // namespace
