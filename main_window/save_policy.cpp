@@ -6,6 +6,7 @@
 #include "keeping/reading_store.h"
 #include "keeping/saver.h"
 #include "keeping_messages/messages.h"
+#include "reminder/note.h"
 
 #include <QWidget>
 
@@ -19,7 +20,12 @@ SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r, std::funct
 {
 }
 
-SavePolicy::~SavePolicy() = default;
+SavePolicy::~SavePolicy()
+{
+    // The save at Exit has told what matters by now.
+    if (failureNote)
+        failureNote->close();
+}
 
 void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
 {
@@ -59,18 +65,20 @@ void SavePolicy::reportFailure(const keeping::Problem& failure)
     // Told once of its own, as it says what the meter does from now on.
     if (changedElsewhere(failure)) {
         if (!std::exchange(changeReported, true))
-            dialogs::tell(dialogs::Message(keeping_messages::told(failure)), window);
+            reminder::openNote(dialogs::Message(keeping_messages::told(failure)), window);
         return;
     }
-    if (failureReported)
+    // Told once the user has answered the box; while it is open, a later
+    // failure adds nothing to it.
+    if (failureTold || failureNote)
         return;
-    failureReported = true;
     //: After a failed save while the meter counts, which the box tells first.
     const QString afterwards = counting && counting() ? tr("The meter keeps counting. This is reported only once.")
                                                       //: After a failed save while the meter stands still
                                                       //: (as after Pause), which the box tells first.
                                                       : tr("This is reported only once.");
-    dialogs::tell(dialogs::Message(keeping_messages::told(failure) + QStringLiteral("\n\n") + afterwards), window);
+    failureNote = reminder::openNote(dialogs::Message(keeping_messages::told(failure) + QStringLiteral("\n\n") + afterwards), window);
+    connect(failureNote, &QMessageBox::finished, this, [this] { failureTold = true; });
 }
 
 void SavePolicy::saveAtExit()
@@ -84,9 +92,11 @@ void SavePolicy::saveAtExit()
         const auto failure = saver->saveNow(kept, reminder());
         if (!failure)
             return;
-        // Kept beside it: told, and nothing is lost.
+        // Kept beside it: told, and nothing is lost. The program is ending, so
+        // the box waits for its answer.
         if (failure->kind == keeping::Problem::Kind::ChangedElsewhere) {
-            reportFailure(*failure);
+            if (!std::exchange(changeReported, true))
+                dialogs::ask(dialogs::Message(keeping_messages::told(*failure)), window, Qt::ApplicationModal);
             return;
         }
         //: After a failed save at Exit, which the box tells first; its buttons

@@ -5,10 +5,12 @@
 #include "meter/profile.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace keeping {
@@ -57,7 +59,8 @@ private:
     std::function<bool()> counting;
     std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
-    bool failureReported = false;
+    bool failureTold = false;
+    QPointer<QMessageBox> failureNote;
     bool changeReported = false;   // that the file was written by another, and where the reading went
 };
 
