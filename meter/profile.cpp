@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace meter::profile {
@@ -255,12 +256,8 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        // Built a piece at a time: MinGW's g++ 12 at -O3 takes "[" + string
-        // for an overlapping copy (-Wrestrict, a false alarm).
         std::string header = "[";
-        header += wanted;
-        header += ']';
-        header += eol;
+        header.append(wanted).append("]").append(eol);
         out.push_back(std::move(header));
         insertAt = out.size();
     } else {
