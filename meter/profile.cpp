@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace meter::profile {
@@ -255,9 +256,7 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        // Appended piece by piece: "[" + string warns of an overlapping copy
-        // in mingw-w64's GCC 12 at -O3 (a false -Wrestrict).
-        std::string header(1, '[');
+        std::string header = "[";
         header.append(wanted).append("]").append(eol);
         out.push_back(std::move(header));
         insertAt = out.size();
