@@ -10,7 +10,7 @@ void BM_CountingTick(benchmark::State& state)
     meter::Meter m;
     m.Auto_On = true;
     for (auto _ : state) {
-        auto result = m.tick("5");
+        auto result = m.tick(5);
         benchmark::DoNotOptimize(result);
         if (m.Hours > 100)
             m.Hours = 0;
@@ -22,7 +22,7 @@ void BM_StoppedTick(benchmark::State& state)
 {
     meter::Meter m;
     for (auto _ : state) {
-        auto result = m.tick("5");
+        auto result = m.tick(5);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -33,7 +33,7 @@ void BM_FrozenTick(benchmark::State& state)
     meter::Meter m;
     m.Auto_On = true;
     for (auto _ : state) {
-        auto result = m.tick("");
+        auto result = m.tick(std::nullopt);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -8,6 +8,7 @@
 #include "look/look.h"
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
+#include "main_window/interval_guard.h"
 #include "main_window/layout.h"
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this, [this] { return keptReading(); }))
+      saving(new main_window::SavePolicy(this))
 {
     look::presentAs("frmVelto", QAccessible::Window);
     setObjectName(QStringLiteral("frmVelto"));
@@ -98,7 +98,6 @@ void frmVelto::createControls()
     tickTimer->setObjectName(QStringLiteral("Timer1"));
     // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
     tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setInterval(timerPeriodMs);
 }
 
 void frmVelto::connectCommands()
@@ -110,7 +109,7 @@ void frmVelto::connectCommands()
     connect(intervalBox, &QLineEdit::textChanged, this, &frmVelto::intervalEdited);
     new main_window::CursorBlink({intervalBox, reminderTextBox}, this);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-    intervalBox->installEventFilter(this);
+    new main_window::IntervalGuard(intervalBox, [this] { return intervalAccepted(); }, [this] { showIntervalMessage(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
 }
 
@@ -118,7 +117,7 @@ void frmVelto::startTicking()
 {
     elapsed.start();
     clock = [this] { return elapsed.elapsed(); };
-    intervalText = main_window::typedNumber(intervalBox->text(), locale());
+    interval = typedInterval();
     pacer.start(clock());
     ticking = true;
     planTicks();
@@ -140,7 +139,7 @@ void frmVelto::planTicks()
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
     // must not, at most a minute away.
     const bool seen = watchedWindow && watchedWindow->isExposed();
-    const auto ahead = meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
+    const auto ahead = meter::ticksToMilestone(state, interval, seen ? 1 : 600);
     if (!ahead) {
         pacer.rest();
         tickTimer->stop();
@@ -171,7 +170,7 @@ meter::Reading frmVelto::keptReading() const
 void frmVelto::saveForTheSession()
 {
     runDueTicks();
-    saving->saveNow();
+    saving->saveNow(keptReading());
 }
 
 void frmVelto::saveForTheEnd()
@@ -179,7 +178,7 @@ void frmVelto::saveForTheEnd()
     runDueTicks();
     ticking = false;
     tickTimer->stop();
-    saving->saveForTheEnd();
+    saving->saveForTheEnd(keptReading());
 }
 
 void frmVelto::moveEvent(QMoveEvent* event)
@@ -242,7 +241,7 @@ void frmVelto::showReading()
 void frmVelto::tick()
 {
     const bool resetPending = state.Reset;
-    const auto result = state.tick(intervalText, numberFormat);
+    const auto result = state.tick(interval);
     if (result.reminderDue) {
         frMessage::open(reminderTextBox->text());
         beep();
@@ -252,7 +251,7 @@ void frmVelto::tick()
         // A reset, and every whole minute counted, so that a crash loses at
         // most a minute.
         if ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0))
-            saving->save();
+            saving->save(keptReading());
     }
 }
 
@@ -267,7 +266,7 @@ void frmVelto::pause()
 {
     runDueTicks();
     state.Auto_On = false;
-    saving->save();
+    saving->save(keptReading());
     planTicks();
 }
 
@@ -280,11 +279,10 @@ void frmVelto::askToReset()
     question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Ok;
     question.escapeButton = QMessageBox::Cancel;
-    const int answer = dialogs::ask(question, this) == QMessageBox::Ok ? 1 : 2;
-    if (answer == 1) {
+    if (dialogs::ask(question, this) == QMessageBox::Ok) {
         runDueTicks();
         state.Reset = true;
-        saving->save();
+        saving->save(keptReading());
         planTicks();
     }
     update();
@@ -293,45 +291,29 @@ void frmVelto::askToReset()
 void frmVelto::intervalEdited()
 {
     runDueTicks();
-    intervalText = main_window::typedNumber(intervalBox->text(), locale());
+    interval = typedInterval();
     planTicks();
 }
 
-void frmVelto::intervalBoxLeft()
+meter::Interval frmVelto::typedInterval() const
 {
-    const QString text = intervalBox->text();
-    if (text.isEmpty())
-        return;
-    // Accepted only where the tick, which rounds the interval, will remind:
-    // 59.5 is below 60 but rounds to 60, which no minute reaches.
-    const auto value = meter::toDouble(main_window::typedNumber(text, locale()), numberFormat);
-    if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
-        return;
-    if (intervalMessagePending)
-        return;
-    // The message waits until the press that moved the focus has been
-    // swallowed: a modal box opened inside it would leave the pressed
-    // button drawn down, and the click would land after the message.
-    intervalMessagePending = true;
-    qApp->installEventFilter(this);
-    QMetaObject::invokeMethod(this, &frmVelto::showIntervalMessage, Qt::QueuedConnection);
+    return meter::toDouble(main_window::typedNumber(intervalBox->text(), locale()), numberFormat);
+}
+
+bool frmVelto::intervalAccepted() const
+{
+    // Only where the tick, which rounds the interval, will remind: 59.5 is
+    // below 60 but rounds to 60, which no minute reaches.
+    return interval && *interval >= 1 && *interval < 60 && *meter::roundToInt16(*interval) <= 59;
 }
 
 void frmVelto::showIntervalMessage()
 {
-    qApp->removeEventFilter(this);
-    if (!isVisible()) {
-        intervalMessagePending = false;
-        return;
-    }
     //: When the interval typed is not a whole number of minutes from %1 to
     //: %2 (1 and 59, in the locale's digits).
     const QString message = tr("Interval must be an integer between %1 and %2 mins.  Please Reenter a value.")
                                 .arg(locale().toString(1), locale().toString(59));
     dialogs::ask(dialogs::Message(message, QMessageBox::NoIcon), this);
-    intervalBox->clear();
-    intervalMessagePending = false;
-    intervalBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelto::closeEvent(QCloseEvent* event)
@@ -340,7 +322,7 @@ void frmVelto::closeEvent(QCloseEvent* event)
     runDueTicks();
     ticking = false;
     tickTimer->stop();
-    saving->saveAtExit();
+    saving->saveAtExit(keptReading());
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
     if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized())
@@ -350,37 +332,11 @@ void frmVelto::closeEvent(QCloseEvent* event)
 
 bool frmVelto::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Expose:
-        // Seen again, the reading is brought up to date at once; unseen,
-        // the ticks may wait.
-        if (watched == watchedWindow) {
-            runDueTicks();
-            planTicks();
-        }
-        break;
-    case QEvent::FocusOut:
-        if (watched == intervalBox) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Switching to another window or opening the box's context menu
-            // is not leaving the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && reason != Qt::MenuBarFocusReason)
-                intervalBoxLeft();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        // Swallowed while the interval message waits to open (see above).
-        if (intervalMessagePending) {
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->window() == this)
-                return true;
-        }
-        break;
-    default:
-        break;
+    // Seen again, the reading is brought up to date at once; unseen, the
+    // ticks may wait.
+    if (event->type() == QEvent::Expose && watched == watchedWindow) {
+        runDueTicks();
+        planTicks();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace keeping {
 class ReadingStore;
@@ -99,7 +98,9 @@ private:
     void pause();
     void askToReset();
     void intervalEdited();
-    void intervalBoxLeft();
+    // The interval box's text as the meter reads it.
+    meter::Interval typedInterval() const;
+    bool intervalAccepted() const;
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
@@ -116,16 +117,14 @@ private:
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
-    bool intervalMessagePending = false;
     main_window::SavePolicy* saving;
     QElapsedTimer elapsed;
     std::function<qint64()> clock;
     meter::TickPacer pacer{timerPeriodMs};
     bool ticking = false;           // from the load until the window closes
-    // The interval box's text as the ticks run so far found it, as the
-    // meter reads it: one run late uses the text of its own tenth, not an
-    // edit made after it.
-    std::string intervalText;
+    // The interval as the ticks run so far found it: one run late uses the
+    // interval of its own tenth, not an edit made after it.
+    meter::Interval interval;
     QWindow* watchedWindow = nullptr;   // whose exposure decides the pace
     QString loadProblem;            // shown once the window is on screen
     bool centredInFrame = false;

@@ -12,8 +12,7 @@
 
 namespace main_window {
 
-SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r)
-    : QObject(w), window(w), reading(std::move(r))
+SavePolicy::SavePolicy(QWidget* w) : QObject(w), window(w)
 {
 }
 
@@ -25,16 +24,16 @@ void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
     connect(saver.get(), &keeping::Saver::failed, this, &SavePolicy::reportFailure);
 }
 
-void SavePolicy::save()
+void SavePolicy::save(const meter::Reading& reading)
 {
     if (saver)
-        saver->save(reading());
+        saver->save(reading);
 }
 
-void SavePolicy::saveNow()
+void SavePolicy::saveNow(const meter::Reading& reading)
 {
     if (saver)
-        if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+        if (const QString failure = saver->saveNow(reading); !failure.isEmpty())
             reportFailure(failure);
 }
 
@@ -48,14 +47,13 @@ void SavePolicy::reportFailure(const QString& failure)
     dialogs::tell(dialogs::Message(failure + QStringLiteral("\n\n") + counting), window);
 }
 
-void SavePolicy::saveAtExit()
+void SavePolicy::saveAtExit(const meter::Reading& kept)
 {
     if (!saver)
         return;
     // The last save is the one that matters: its failure is told every
     // time, whatever was told before, and may be tried again.
     for (;;) {
-        const meter::Reading kept = reading();
         const QString failure = saver->saveNow(kept);
         if (failure.isEmpty())
             return;
@@ -74,11 +72,11 @@ void SavePolicy::saveAtExit()
     }
 }
 
-void SavePolicy::saveForTheEnd()
+void SavePolicy::saveForTheEnd(const meter::Reading& reading)
 {
     if (!saver)
         return;
-    if (const QString failure = saver->saveNow(reading()); !failure.isEmpty())
+    if (const QString failure = saver->saveNow(reading); !failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
     saver.reset();
 }

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -25,28 +24,27 @@ class SavePolicy : public QObject {
     Q_OBJECT
 
 public:
-    // `reading` gives what a save writes; the boxes belong to `window`.
-    SavePolicy(QWidget* window, std::function<meter::Reading()> reading);
+    // The boxes belong to `window`.
+    explicit SavePolicy(QWidget* window);
     ~SavePolicy() override;
 
     // Saves into this store from now on.
     void keepIn(std::unique_ptr<keeping::ReadingStore> store);
 
-    // Asks for a save and returns at once; the saver writes it.
-    void save();
+    // Asks for a save of the reading and returns at once; the saver writes it.
+    void save(const meter::Reading& reading);
     // Saves before returning, as when the desktop session ends.
-    void saveNow();
+    void saveNow(const meter::Reading& reading);
     // The last save, which the user hears of whenever it fails.
-    void saveAtExit();
+    void saveAtExit(const meter::Reading& reading);
     // Saves and lets go of the file; a failure is told on the standard
     // error only.
-    void saveForTheEnd();
+    void saveForTheEnd(const meter::Reading& reading);
 
 private:
     void reportFailure(const QString& failure);
 
     QWidget* window;
-    std::function<meter::Reading()> reading;
     std::unique_ptr<keeping::Saver> saver;
     bool failureReported = false;
 };
