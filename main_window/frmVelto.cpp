@@ -36,7 +36,19 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this))
+      saving(new main_window::SavePolicy(this)),
+      ticks(timerPeriodMs, {
+          .clock = [this] { return elapsed.elapsed(); },
+          .tick = [this] { tickUnshown(); },
+          .caughtUp = [this] { showReading(); },
+          .ahead = [this] { return ticksAhead(); },
+          .wakeIn = [this](std::optional<std::int64_t> ms) {
+              if (ms)
+                  tickTimer->start(static_cast<int>(*ms));
+              else
+                  tickTimer->stop();
+          },
+      })
 {
     look::presentAs("frmVelto", QAccessible::Window);
     setObjectName(QStringLiteral("frmVelto"));
@@ -116,37 +128,16 @@ void frmVelto::connectCommands()
 void frmVelto::startTicking()
 {
     elapsed.start();
-    clock = [this] { return elapsed.elapsed(); };
     interval = typedInterval();
-    pacer.start(clock());
-    ticking = true;
-    planTicks();
+    ticks.start();
 }
 
-void frmVelto::runDueTicks()
+std::optional<int> frmVelto::ticksAhead() const
 {
-    if (!ticking)
-        return;
-    for (auto n = pacer.ticksAt(clock()); n > 0; --n)
-        tick();
-}
-
-void frmVelto::planTicks()
-{
-    if (!ticking)
-        return;
-    const qint64 now = clock();
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
     // must not, at most a minute away.
     const bool seen = watchedWindow && watchedWindow->isExposed();
-    const auto ahead = meter::ticksToMilestone(state, interval, seen ? 1 : 600);
-    if (!ahead) {
-        pacer.rest();
-        tickTimer->stop();
-        return;
-    }
-    const qint64 due = pacer.expect(now, *ahead);
-    tickTimer->start(static_cast<int>(std::max<qint64>(due - now, 0)));
+    return meter::ticksToMilestone(state, interval, seen ? 1 : 600);
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
@@ -169,15 +160,15 @@ meter::Reading frmVelto::keptReading() const
 
 void frmVelto::saveForTheSession()
 {
-    runDueTicks();
+    // The session may go on (a save without logout, a logout cancelled):
+    // so do the ticks, as planned.
+    ticks.catchUp();
     saving->saveNow(keptReading());
 }
 
 void frmVelto::saveForTheEnd()
 {
-    runDueTicks();
-    ticking = false;
-    tickTimer->stop();
+    ticks.stop();
     saving->saveForTheEnd(keptReading());
 }
 
@@ -222,15 +213,12 @@ void frmVelto::setBeep(std::function<void()> b)
 
 void frmVelto::setClock(std::function<qint64()> c)
 {
-    clock = c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); });
-    pacer.start(clock());
-    planTicks();
+    ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 
 void frmVelto::onTickTimer()
 {
-    runDueTicks();
-    planTicks();
+    ticks.catchUp();
 }
 
 void frmVelto::showReading()
@@ -240,34 +228,35 @@ void frmVelto::showReading()
 
 void frmVelto::tick()
 {
+    tickUnshown();
+    showReading();
+}
+
+void frmVelto::tickUnshown()
+{
     const bool resetPending = state.Reset;
     const auto result = state.tick(interval);
     if (result.reminderDue) {
         frMessage::open(reminderTextBox->text());
         beep();
     }
-    if (result.text) {
-        readingLabel->setText(QString::fromLatin1(*result.text));
-        // A reset, and every whole minute counted, so that a crash loses at
-        // most a minute.
-        if ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0))
-            saving->save(keptReading());
-    }
+    // A reset, and every whole minute counted, so that a crash loses at
+    // most a minute.
+    if (result.text && ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0)))
+        saving->save(keptReading());
 }
 
 void frmVelto::start()
 {
-    runDueTicks();
-    state.Auto_On = true;
-    planTicks();
+    ticks.change([this] { state.Auto_On = true; });
 }
 
 void frmVelto::pause()
 {
-    runDueTicks();
-    state.Auto_On = false;
-    saving->save(keptReading());
-    planTicks();
+    ticks.change([this] {
+        state.Auto_On = false;
+        saving->save(keptReading());
+    });
 }
 
 void frmVelto::askToReset()
@@ -280,19 +269,17 @@ void frmVelto::askToReset()
     question.defaultButton = QMessageBox::Ok;
     question.escapeButton = QMessageBox::Cancel;
     if (dialogs::ask(question, this) == QMessageBox::Ok) {
-        runDueTicks();
-        state.Reset = true;
-        saving->save(keptReading());
-        planTicks();
+        ticks.change([this] {
+            state.Reset = true;
+            saving->save(keptReading());
+        });
     }
     update();
 }
 
 void frmVelto::intervalEdited()
 {
-    runDueTicks();
-    interval = typedInterval();
-    planTicks();
+    ticks.change([this] { interval = typedInterval(); });
 }
 
 meter::Interval frmVelto::typedInterval() const
@@ -319,9 +306,8 @@ void frmVelto::showIntervalMessage()
 void frmVelto::closeEvent(QCloseEvent* event)
 {
     // The window is deleted later; no tick may open a reminder meanwhile.
-    runDueTicks();
-    ticking = false;
-    tickTimer->stop();
+    // (Nothing cancels Exit: a failed last save offers Retry or Close.)
+    ticks.stop();
     saving->saveAtExit(keptReading());
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
@@ -334,9 +320,7 @@ bool frmVelto::eventFilter(QObject* watched, QEvent* event)
 {
     // Seen again, the reading is brought up to date at once; unseen, the
     // ticks may wait.
-    if (event->type() == QEvent::Expose && watched == watchedWindow) {
-        runDueTicks();
-        planTicks();
-    }
+    if (event->type() == QEvent::Expose && watched == watchedWindow)
+        ticks.catchUp();
     return QWidget::eventFilter(watched, event);
 }

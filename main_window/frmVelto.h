@@ -2,13 +2,14 @@
 #pragma once
 
 #include "meter/meter.h"
-#include "meter/tick_pacer.h"
+#include "meter/tick_schedule.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace keeping {
 class ReadingStore;
@@ -65,11 +66,11 @@ public:
     void setClock(std::function<qint64()> clock);
 
 public slots:
-    // One tick of the meter.
+    // One tick of the meter, shown.
     void tick();
     // The tick timer's event: the ticks that fell due since the last one,
-    // each in full (see planTicks()), then the timer set for the next that
-    // must run.
+    // each in full (see `ticks`), then the timer set for the next that must
+    // run.
     void onTickTimer();
     // For an end that leaves no room for questions (a signal, a lost
     // display): stops counting, saves and lets go of the kept file; a
@@ -105,23 +106,25 @@ private:
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
 
-    // The tick timer runs the tick every 100 ms in effect, but wakes the program
-    // only when a tick does something that must be done at its own tenth:
-    // not at all while every tick would do nothing (stopped, or the interval
-    // box not a number), and, while nobody can see the window, only for the
-    // next reset, reminder or whole minute. The ticks it let wait run, each
-    // in full and in order, when it wakes, and before anything changes what
-    // a tick does (a command, an edit of the interval) or reads the reading.
-    void runDueTicks();
-    void planTicks();
+    // One tick, but for showing the reading: a run of ticks caught up shows
+    // it once, so that a screen reader hears one change, not hundreds.
+    void tickUnshown();
+    // How far ahead the next tick that must run at its own tenth is.
+    std::optional<int> ticksAhead() const;
 
     meter::NumberFormat numberFormat;
     std::function<void()> beep;
     main_window::SavePolicy* saving;
     QElapsedTimer elapsed;
-    std::function<qint64()> clock;
-    meter::TickPacer pacer{timerPeriodMs};
-    bool ticking = false;           // from the load until the window closes
+    // The tick timer runs the tick every 100 ms in effect, but wakes the
+    // program only when a tick does something that must be done at its own
+    // tenth: not at all while every tick would do nothing (stopped, or the
+    // interval box not a number), and, while nobody can see the window, only
+    // for the next reset, reminder or whole minute. The ticks it let wait
+    // run, each in full and in order, when it wakes, and before anything
+    // changes what a tick does (a command, an edit of the interval) or reads
+    // the reading.
+    meter::TickSchedule ticks;
     // The interval as the ticks run so far found it: one run late uses the
     // interval of its own tenth, not an edit made after it.
     meter::Interval interval;

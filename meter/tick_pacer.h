@@ -7,7 +7,8 @@
 namespace meter {
 
 // How many ticks a timer event stands for, by a monotonic clock in
-// milliseconds; ticks fall due one period apart from start(). Events that
+// milliseconds; ticks fall due one period apart from start(), and none is
+// counted before it falls due, however little early the event. Events that
 // come late (the GUI thread was busy or stalled) owe the ticks that fell due
 // meanwhile; a gap longer than `maxGap` (the machine asleep, a debugger) is
 // not counted, and such an event stands for one tick, as does the first one
@@ -16,8 +17,9 @@ namespace meter {
 // The owner may leave ticks unrun on purpose. While every tick would do
 // nothing, it says rest(): those ticks are passed over, not owed. Where it
 // sets its timer for a later tick than the next (nobody sees the reading),
-// it says so with expect(): the ticks before that one are owed however long
-// they wait, and the gap is counted from there.
+// it says so with expect(): the ticks up to that one are owed however long
+// they wait, also across events that come before it, and the gap is counted
+// from there.
 class TickPacer {
 public:
     static constexpr std::int64_t maxGap = 10'000;
@@ -39,22 +41,25 @@ public:
             passOver(now);
             return 0;
         }
-        // Rounded to the nearest tick, so that an event a little early by
-        // this clock neither stalls the reading nor counts twice later.
-        const std::int64_t due = (now - base + period / 2) / period;
+        // A tick that ran before its tenth would run with what is about to
+        // change at it (an edit, a command): an early event waits for the
+        // next.
+        const std::int64_t due = (now - base) / period;
         const std::int64_t owed = due - counted;
         if (owed <= 0)
             return 0;
         // Left for later on purpose: owed, however late.
         const std::int64_t deferred = std::clamp<std::int64_t>(expected - counted - 1, 0, owed);
-        expected = 0;
         if (owed - deferred > maxGap / period) {
             // Not counted: what follows is paced from this event.
             base = now - period;
             counted = 1;
+            expected = 0;
             return deferred + 1;
         }
         counted = due;
+        if (counted >= expected)
+            expected = 0;
         return owed;
     }
 

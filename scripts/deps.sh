@@ -19,8 +19,9 @@ build=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-libe
 session=(xvfb openbox xdotool x11-utils)
 # The accessibility bus, through which the scripts read the windows' texts.
 a11y=(python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon)
-# The test and benchmark programs (Google Test and Benchmark, raw X).
-suites=(libgtest-dev libbenchmark-dev libx11-dev)
+# The test and benchmark programs (Google Test and Benchmark, raw X, the
+# session manager's libSM and libICE).
+suites=(libgtest-dev libbenchmark-dev libx11-dev libsm-dev libice-dev)
 # ImageMagick, with the coder that reads SVG.
 imagemagick=(imagemagick libmagickcore-6.q16-6-extra)
 

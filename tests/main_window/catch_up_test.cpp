@@ -228,7 +228,7 @@ private slots:
                 w->show();
                 QTRY_VERIFY(exposed());
                 // Right at once, before any tick of its own.
-                QCOMPARE(w->readingLabel->text(), afterTicks((showAt - 900 + 50) / 100));
+                QCOMPARE(w->readingLabel->text(), afterTicks((showAt - 900) / 100));
                 continue;
             }
             if (next > end)
@@ -270,6 +270,89 @@ private slots:
         nextEvent();
         QCOMPARE(now, 90'900 + 60'000);
         QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+    }
+
+    // Whatever runs the ticks due so far while the window sleeps on purpose
+    // leaves the plan whole: the rest of the sleep is owed, not taken for a
+    // stall beyond the ten seconds counted.
+    void catchingUpUnseenKeepsThePlan_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a save for the session") << "session";
+        QTest::newRow("shown and hidden again") << "shown";
+    }
+
+    void catchingUpUnseenKeepsThePlan()
+    {
+        QFETCH(QString, how);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        now = 900;
+        w->startButton->click();
+        w->hide();
+        QTRY_VERIFY(!exposed());
+        now = 5'900;
+        if (how == QLatin1String("session")) {
+            QVERIFY(QMetaObject::invokeMethod(w, "saveForTheSession", Qt::DirectConnection));
+        } else {
+            w->show();
+            QTRY_VERIFY(exposed());
+            w->hide();
+            QTRY_VERIFY(!exposed());
+        }
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:05.0"));
+        const int setFor = w->tickTimer->isActive() ? w->tickTimer->interval() : -1;
+        eventAt(60'900);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        QCOMPARE(5'900 + setFor, 60'900);   // set again for the same minute
+        setAt = now;
+        nextEvent();
+        QCOMPARE(now, 120'900);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+    }
+
+    // A tick runs at its tenth or after it, never before, so a command or
+    // an edit just before a tick's tenth is the state that tick finds.
+    void aTickNeverRunsBeforeItsTenth_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<int>("reminders");
+        // Interval 1: the reminder of minute 1 is found at the tick after
+        // 000000:01:00.0.
+        QTest::newRow("the interval changed") << "interval" << "000000:01:00.1" << 0;
+        QTest::newRow("Pause") << "pause" << "000000:01:00.0" << 0;
+        QTest::newRow("nothing") << "" << "000000:01:00.1" << 1;
+    }
+
+    void aTickNeverRunsBeforeItsTenth()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reading);
+        QFETCH(int, reminders);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->intervalBox->setText(QStringLiteral("1"));
+        w->state.Seconds = 59;
+        w->state.Tenths = 9;
+        now = 60'900;   // tick n falls due at 60 000 + 100 n
+        w->startButton->click();
+        setAt = now;
+        nextEvent();
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        now = 61'060;   // 40 ms before the next tick's tenth
+        if (what == QLatin1String("interval"))
+            w->intervalBox->setText(QStringLiteral("2"));
+        else if (what == QLatin1String("pause"))
+            w->pauseButton->click();
+        if (!what.isEmpty())
+            setAt = now;   // the window sets its timer anew
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:01:00.0"));
+        QCOMPARE(beeps, 0);
+        if (w->tickTimer->isActive()) {
+            nextEvent();
+            QCOMPARE(now, 61'100);
+        }
+        QCOMPARE(w->readingLabel->text(), reading);
+        QCOMPARE(beeps, reminders);
     }
 
     // The GUI thread stalls for 2 s while the real timer runs: the ticks it

@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     Gaps, Pacing,
     testing::Values(
         PaceCase{"OnTime", {{1000, 1}, {1100, 1}, {1200, 1}, {1300, 1}}},
-        // Each rounds to the nearest tick: none stalls, none counts twice.
-        PaceCase{"ALittleEarlyAndLate", {{1000, 1}, {1070, 1}, {1240, 1}, {1290, 1}, {1420, 1}}},
+        // A tick runs at its tenth or after it, never before: an event a
+        // little early waits for the next, one late runs what fell due.
+        PaceCase{"ALittleEarlyAndLate", {{1000, 1}, {1070, 0}, {1240, 2}, {1290, 0}, {1420, 2}}},
+        PaceCase{"AMillisecondEarly", {{1000, 1}, {1099, 0}, {1100, 1}, {1199, 0}}},
         PaceCase{"TooEarlyForTheNextTick", {{1000, 1}, {1040, 0}, {1100, 1}}},
         PaceCase{"HeldUp3s", {{1000, 1}, {4000, 30}}},
         PaceCase{"HeldUpTheLongestGapCounted", {{1000, 1}, {11000, 100}}},
@@ -60,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"ASleepOfAMinuteIsOwedInFull",
                  {{1000, 1}, expect(1000, 600, 61000), {61000, 600}, {61100, 1}}},
         PaceCase{"WokenBeforeTheTickItSleptFor", {{1000, 1}, expect(1000, 600, 61000), {31000, 300}, {31100, 1}}},
+        // Woken early (a save for the session, say) and left set for the
+        // tick it slept for: the rest of the sleep is owed as well.
+        PaceCase{"WokenEarlyTheRestOfTheSleepIsStillOwed",
+                 {{1000, 1}, expect(1000, 600, 61000), {5000, 40}, {20000, 150}, {61000, 410}, {61100, 1}}},
         PaceCase{"LateAfterASleepWithinTheGapCounted", {{1000, 1}, expect(1000, 600, 61000), {70900, 699}}},
         PaceCase{"LateAfterASleepBeyondTheGapCounted",
                  {{1000, 1}, expect(1000, 600, 61000), {90000, 600}, {90100, 1}}},
