@@ -216,8 +216,10 @@ std::variant<meter::Reading, QString> ReadingStore::load()
     const QByteArray& text = existing.bytes;
     const auto result = meter::profile::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     const auto* bad = std::get_if<meter::profile::Problem>(&result);
-    if (!bad)
+    if (!bad) {
+        reminderFound = meter::profile::readReminder(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         return std::get<meter::Reading>(result);
+    }
     if (bad->refusesWriting()) {
         mayWrite = false;
         return problem(describe(*bad), notKept);
@@ -272,7 +274,7 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
     return {{}, tooMany};
 }
 
-QString ReadingStore::save(const meter::Reading& reading)
+QString ReadingStore::save(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
     const auto failure = [this](const QString& why) {
         //: %1 is the kept file, %2 why (starting in lower case).
@@ -310,7 +312,7 @@ QString ReadingStore::save(const meter::Reading& reading)
             return failure(QCoreApplication::translate("keeping", "what it holds cannot be used and could not be copied aside: %1")
                                .arg(copy.failure));
     }
-    QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading));
+    QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading, reminder));
     // The line ends a file has are kept; a new one gets the system's own, as
     // older Notepads show a file with bare LFs on one line.
     if (keeping::lineEndsCrLf && old.find('\n') == std::string_view::npos)

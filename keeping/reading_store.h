@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meter/meter.h"
+#include "meter/profile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,13 +53,18 @@ public:
     // over at all, keeps() turns false.
     std::variant<meter::Reading, QString> load();
 
+    // The reminder's settings that the last load found beside a usable
+    // reading, as written; none that were missing.
+    const meter::profile::Reminder& keptReminder() const { return reminderFound; }
+
     // Whether the reading may be saved into the file.
     bool keeps() const { return mayWrite; }
 
     // Writes the reading in, keeping whatever else the file holds; the old
     // file stays whole until the new one has been written out completely.
     // Gives what went wrong, in words for the user, or nothing.
-    QString save(const meter::Reading& reading);
+    // The reminder's settings given are written beside it.
+    QString save(const meter::Reading& reading, const meter::profile::Reminder& reminder = {});
 
 private:
     struct Copy {
@@ -81,6 +87,7 @@ private:
     QString lockMissing;       // why none could be made, where none can be made at all
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
+    meter::profile::Reminder reminderFound;
 };
 
 } // namespace keeping

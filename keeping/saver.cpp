@@ -34,20 +34,20 @@ Saver::~Saver()
     }
 }
 
-void Saver::save(const meter::Reading& reading)
+void Saver::save(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
     if (!thread) {
-        if (const QString failure = kept->save(reading); !failure.isEmpty())
+        if (const QString failure = kept->save(reading, reminder); !failure.isEmpty())
             // Told as from the thread: after the caller is done.
             QMetaObject::invokeMethod(this, [this, failure] { emit failed(failure); }, Qt::QueuedConnection);
         return;
     }
     const QMutexLocker lock(&mutex);
-    waiting = reading;
+    waiting = Kept{reading, reminder};
     wake.wakeAll();
 }
 
-QString Saver::saveNow(const meter::Reading& reading)
+QString Saver::saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
     {
         QMutexLocker lock(&mutex);
@@ -57,7 +57,7 @@ QString Saver::saveNow(const meter::Reading& reading)
             done.wait(&mutex);
     }
     // Only this thread asks for saves, so the saver stays idle meanwhile.
-    return kept->save(reading);
+    return kept->save(reading, reminder);
 }
 
 void Saver::run()
@@ -68,11 +68,11 @@ void Saver::run()
             wake.wait(&mutex);
         if (!waiting)
             return;
-        const meter::Reading reading = *waiting;
+        const Kept next = std::move(*waiting);
         waiting.reset();
         busy = true;
         lock.unlock();
-        const QString failure = kept->save(reading);
+        const QString failure = kept->save(next.reading, next.reminder);
         lock.relock();
         busy = false;
         done.wakeAll();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meter/meter.h"
+#include "meter/profile.h"
 
 #include <QMutex>
 #include <QObject>
@@ -31,12 +32,12 @@ public:
     // Returns at once (where no thread could be made for saving, once it is
     // saved). A reading asked for while another is being written
     // waits for it, and replaces any that is still waiting.
-    void save(const meter::Reading& reading);
+    void save(const meter::Reading& reading, const meter::profile::Reminder& reminder = {});
 
     // For the saves that matter most (Exit, the end of the session): waits
     // for the one being written, then writes this one. Gives what went
     // wrong, in words for the user, or nothing.
-    QString saveNow(const meter::Reading& reading);
+    QString saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder = {});
 
 signals:
     // A save asked for with save() failed; delivered on the owner's thread.
@@ -50,7 +51,11 @@ private:
     QMutex mutex;
     QWaitCondition wake;   // something to save, or time to stop
     QWaitCondition done;   // a save has ended
-    std::optional<meter::Reading> waiting;
+    struct Kept {
+        meter::Reading reading;
+        meter::profile::Reminder reminder;
+    };
+    std::optional<Kept> waiting;
     bool busy = false;     // the thread is writing
     bool stopping = false;
 };

@@ -3,12 +3,14 @@
 
 #include "dialogs/message_box.h"
 #include "identity.h"
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "look/accessible.h"
 #include "look/look.h"
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
 #include "main_window/interval_guard.h"
+#include "main_window/kept_reminder.h"
 #include "main_window/layout.h"
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
@@ -65,7 +67,6 @@ frmVelto::frmVelto(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     placedAt = pos();
 
-    numberFormat = main_window::numberFormat(locale());
     showReading();
     startTicking();
 }
@@ -121,14 +122,14 @@ void frmVelto::connectCommands()
     connect(intervalBox, &QLineEdit::textChanged, this, &frmVelto::intervalEdited);
     new main_window::CursorBlink({intervalBox, reminderTextBox}, this);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-    new main_window::IntervalGuard(intervalBox, [this] { return intervalAccepted(); }, [this] { showIntervalMessage(); });
+    new main_window::IntervalGuard(intervalBox, [this] { return main_window::accepted(interval); }, [this] { showIntervalMessage(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
 }
 
 void frmVelto::startTicking()
 {
     elapsed.start();
-    interval = typedInterval();
+    interval = main_window::typedInterval(intervalBox->text(), locale());
     ticks.start();
 }
 
@@ -147,8 +148,15 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
         static_cast<meter::Reading&>(state) = *reading;
     else
         loadProblem = std::get<QString>(loaded);
-    if (store->keeps())
+    if (store->keeps()) {
+        auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
+        connect(reminder, &main_window::KeptReminder::changed, this, [this] { saving->save(keptReading()); });
+        if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
+            !refused.isEmpty())
+            loadProblem = refused;
+        saving->keepReminderFrom([reminder] { return reminder->current(); });
         saving->keepIn(std::move(store));
+    }
     showReading();
 }
 
@@ -279,20 +287,9 @@ void frmVelto::askToReset()
 
 void frmVelto::intervalEdited()
 {
-    ticks.change([this] { interval = typedInterval(); });
+    ticks.change([this] { interval = main_window::typedInterval(intervalBox->text(), locale()); });
 }
 
-meter::Interval frmVelto::typedInterval() const
-{
-    return meter::toDouble(main_window::typedNumber(intervalBox->text(), locale()), numberFormat);
-}
-
-bool frmVelto::intervalAccepted() const
-{
-    // Only where the tick, which rounds the interval, will remind: 59.5 is
-    // below 60 but rounds to 60, which no minute reaches.
-    return interval && *interval >= 1 && *interval < 60 && *meter::roundToInt16(*interval) <= 59;
-}
 
 void frmVelto::showIntervalMessage()
 {

@@ -99,9 +99,6 @@ private:
     void pause();
     void askToReset();
     void intervalEdited();
-    // The interval box's text as the meter reads it.
-    meter::Interval typedInterval() const;
-    bool intervalAccepted() const;
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
@@ -112,7 +109,6 @@ private:
     // How far ahead the next tick that must run at its own tenth is.
     std::optional<int> ticksAhead() const;
 
-    meter::NumberFormat numberFormat;
     std::function<void()> beep;
     main_window::SavePolicy* saving;
     QElapsedTimer elapsed;

@@ -24,16 +24,21 @@ void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
     connect(saver.get(), &keeping::Saver::failed, this, &SavePolicy::reportFailure);
 }
 
+void SavePolicy::keepReminderFrom(std::function<meter::profile::Reminder()> settings)
+{
+    reminder = std::move(settings);
+}
+
 void SavePolicy::save(const meter::Reading& reading)
 {
     if (saver)
-        saver->save(reading);
+        saver->save(reading, reminder());
 }
 
 void SavePolicy::saveNow(const meter::Reading& reading)
 {
     if (saver)
-        if (const QString failure = saver->saveNow(reading); !failure.isEmpty())
+        if (const QString failure = saver->saveNow(reading, reminder()); !failure.isEmpty())
             reportFailure(failure);
 }
 
@@ -54,7 +59,7 @@ void SavePolicy::saveAtExit(const meter::Reading& kept)
     // The last save is the one that matters: its failure is told every
     // time, whatever was told before, and may be tried again.
     for (;;) {
-        const QString failure = saver->saveNow(kept);
+        const QString failure = saver->saveNow(kept, reminder());
         if (failure.isEmpty())
             return;
         //: After a failed save at Exit, which the box tells first; its buttons
@@ -76,7 +81,7 @@ void SavePolicy::saveForTheEnd(const meter::Reading& reading)
 {
     if (!saver)
         return;
-    if (const QString failure = saver->saveNow(reading); !failure.isEmpty())
+    if (const QString failure = saver->saveNow(reading, reminder()); !failure.isEmpty())
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
     saver.reset();
 }

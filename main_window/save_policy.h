@@ -2,9 +2,11 @@
 #pragma once
 
 #include "meter/meter.h"
+#include "meter/profile.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -30,6 +32,10 @@ public:
 
     // Saves into this store from now on.
     void keepIn(std::unique_ptr<keeping::ReadingStore> store);
+    // Whether it saves at all.
+    bool keeps() const { return saver != nullptr; }
+    // Gives the reminder's settings that each save writes beside the reading.
+    void keepReminderFrom(std::function<meter::profile::Reminder()> settings);
 
     // Asks for a save of the reading and returns at once; the saver writes it.
     void save(const meter::Reading& reading);
@@ -45,6 +51,7 @@ private:
     void reportFailure(const QString& failure);
 
     QWidget* window;
+    std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
     bool failureReported = false;
 };

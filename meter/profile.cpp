@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -83,11 +84,12 @@ std::optional<Entry> entry(std::string_view line)
 }
 
 // The index range [first, last) of the lines inside the first matching section.
-std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<std::string_view>& all)
+std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<std::string_view>& all,
+                                                               std::string_view wanted = section)
 {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto name = sectionName(all[i]);
-        if (!name || !sameName(*name, section))
+        if (!name || !sameName(*name, wanted))
             continue;
         std::size_t end = i + 1;
         while (end < all.size() && !sectionName(all[end]))
@@ -95,6 +97,73 @@ std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector
         return std::pair{i + 1, end};
     }
     return std::nullopt;
+}
+
+// The value of the first `key` in the first section named `wanted`.
+std::optional<std::string_view> valueOf(const std::vector<std::string_view>& all, std::string_view wanted,
+                                        std::string_view key)
+{
+    if (const auto range = findSection(all, wanted))
+        for (std::size_t i = range->first; i < range->second; ++i)
+            if (const auto e = entry(all[i]); e && sameName(e->key, key))
+                return e->value;
+    return std::nullopt;
+}
+
+const char hexDigits[] = "0123456789ABCDEF";
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += hexDigits[byte >> 4];
+            out += hexDigits[byte & 0xF];
+        } else
+            out += c;
+    }
+    return out + '"';
+}
+
+int hexValue(char c)
+{
+    const char* at = std::strchr(hexDigits, std::toupper(static_cast<unsigned char>(c)));
+    return c && at ? static_cast<int>(at - hexDigits) : -1;
+}
+
+// What quoted() wrote; a backslash before anything else stays as it is.
+std::string unquoted(std::string_view value)
+{
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return std::string(value);
+    value = value.substr(1, value.size() - 2);
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] != '\\' || !next) {
+            out += value[i];
+            continue;
+        }
+        if (next == '\\' || next == 'n' || next == 'r' || next == 't') {
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : '\\';
+            ++i;
+        } else if (next == 'x' && i + 3 < value.size() && hexValue(value[i + 2]) >= 0 && hexValue(value[i + 3]) >= 0) {
+            out += static_cast<char>(hexValue(value[i + 2]) * 16 + hexValue(value[i + 3]));
+            i += 3;
+        } else
+            out += value[i];
+    }
+    return out;
 }
 
 std::string valueText(std::int16_t value)
@@ -167,23 +236,26 @@ std::variant<Reading, Problem> read(std::string_view fileText)
 
 namespace {
 
-// The file's text after its byte-order mark, if any, with the reading in.
-std::string writeText(std::string_view fileText, const Reading& reading)
+struct Line {
+    std::string_view key;
+    std::string value;
+};
+
+// `text` with the keys written into the first section named `wanted`.
+std::string writeKeys(std::string_view text, std::string_view wanted, const std::vector<Line>& keyLines)
 {
-    const auto original = lines(fileText);
-    const std::string eol = fileText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    const auto keyLine = [&](const Key& key) {
-        return std::string(key.name) + "=" + valueText(reading.*key.member) + eol;
-    };
+    const auto original = lines(text);
+    const std::string eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    const auto keyLine = [&](const Line& key) { return std::string(key.key) + "=" + key.value + eol; };
 
     std::vector<std::string> out(original.begin(), original.end());
     if (!out.empty() && out.back().back() != '\n')
         out.back() += eol;
 
-    const auto range = findSection(original);
+    const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        out.push_back("[" + std::string(section) + "]" + eol);
+        out.push_back("[" + std::string(wanted) + "]" + eol);
         insertAt = out.size();
     } else {
         // New keys go after the section's last non-blank line.
@@ -194,11 +266,11 @@ std::string writeText(std::string_view fileText, const Reading& reading)
     }
 
     std::vector<std::string> added;
-    for (const Key& key : keys) {
+    for (const Line& key : keyLines) {
         bool replaced = false;
         if (range)
             for (std::size_t i = range->first; i < range->second && !replaced; ++i)
-                if (const auto e = entry(original[i]); e && sameName(e->key, key.name)) {
+                if (const auto e = entry(original[i]); e && sameName(e->key, key.key)) {
                     out[i] = keyLine(key);
                     replaced = true;
                 }
@@ -207,20 +279,50 @@ std::string writeText(std::string_view fileText, const Reading& reading)
     }
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
 
-    std::string text;
+    std::string result;
     for (const auto& line : out)
-        text += line;
+        result += line;
+    return result;
+}
+
+// The file's text after its byte-order mark, if any, with the reading in.
+std::string writeText(std::string_view fileText, const Reading& reading, const Reminder& reminder)
+{
+    std::vector<Line> readingLines;
+    for (const Key& key : keys)
+        readingLines.push_back({key.name, valueText(reading.*key.member)});
+    std::string text = writeKeys(fileText, section, readingLines);
+    std::vector<Line> reminderLines;
+    if (reminder.interval)
+        reminderLines.push_back({"Interval", std::string(" ").append(*reminder.interval)});
+    if (reminder.message)
+        reminderLines.push_back({"Message", std::string(" ").append(quoted(*reminder.message))});
+    if (!reminderLines.empty())
+        text = writeKeys(text, reminderSection, reminderLines);
     return text;
 }
 
 } // namespace
 
-std::string write(std::string_view fileText, const Reading& reading)
+std::string write(std::string_view fileText, const Reading& reading, const Reminder& reminder)
 {
     // Only the first mark is one, as for read(): a second is text.
     if (fileText.starts_with(utf8Bom))
-        return std::string(utf8Bom) + writeText(fileText.substr(utf8Bom.size()), reading);
-    return writeText(fileText, reading);
+        return std::string(utf8Bom) + writeText(fileText.substr(utf8Bom.size()), reading, reminder);
+    return writeText(fileText, reading, reminder);
+}
+
+Reminder readReminder(std::string_view fileText)
+{
+    if (fileText.starts_with(utf8Bom))
+        fileText.remove_prefix(utf8Bom.size());
+    const auto all = lines(fileText);
+    Reminder reminder;
+    if (const auto interval = valueOf(all, reminderSection, "Interval"))
+        reminder.interval = std::string(*interval);
+    if (const auto message = valueOf(all, reminderSection, "Message"))
+        reminder.message = unquoted(*message);
+    return reminder;
 }
 
 } // namespace meter::profile

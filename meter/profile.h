@@ -16,6 +16,7 @@
 #include "meter/meter.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,10 +51,33 @@ struct Problem {
 
 std::variant<Reading, Problem> read(std::string_view fileText);
 
+// The reminder's interval and message, kept beside the reading in a section
+// of their own, which readers of the reading's section never see:
+//
+//   [Reminder]
+//   Interval= 2.5
+//   Message= "Remember to Save"
+//
+// The interval is a number in the C locale. The message is quoted, so that
+// its leading and trailing blanks stay, with \\, \n, \r, \t and \xHH for a
+// backslash, the line ends, a tab and other control characters: any text
+// stays on its line and comes back byte for byte. A message written without
+// the quotes reads as it stands.
+inline constexpr std::string_view reminderSection = "Reminder";
+
+struct Reminder {
+    std::optional<std::string> interval;   // as written
+    std::optional<std::string> message;    // UTF-8, unquoted
+};
+
+// The keys found; none that are missing.
+Reminder readReminder(std::string_view fileText);
+
 // `fileText` with the reading written into it: the four keys are replaced
-// where they stand, or added to the section, or a new section is appended.
-// Every other line, and a UTF-8 byte-order mark, is kept as it was. Only for
-// texts whose reading gives no problem that refuses writing.
-std::string write(std::string_view fileText, const Reading& reading);
+// where they stand, or added to the section, or a new section is appended;
+// the same for the reminder's keys that are given. Every other line, and a
+// UTF-8 byte-order mark, is kept as it was. Only for texts whose reading
+// gives no problem that refuses writing.
+std::string write(std::string_view fileText, const Reading& reading, const Reminder& reminder = {});
 
 } // namespace meter::profile

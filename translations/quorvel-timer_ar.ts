@@ -606,6 +606,14 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>فاصل التذكير المحفوظ في «%1»، وهو «%2»، ليس عددًا من الدقائق من %4 إلى %5. الفاصل بدلًا منه %3، وسيُستبدل المحفوظ عند الحفظ التالي.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

@@ -586,6 +586,14 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>Das in „%1“ gespeicherte Erinnerungsintervall „%2“ ist keine Minutenzahl von %4 bis %5. Das Intervall ist stattdessen %3; das gespeicherte wird beim nächsten Speichern ersetzt.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

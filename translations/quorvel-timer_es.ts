@@ -586,6 +586,14 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>El intervalo del recordatorio guardado en «%1», «%2», no es un número de minutos de %4 a %5. El intervalo es %3 en su lugar; el guardado se sustituirá la próxima vez que se guarde.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

@@ -586,6 +586,14 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>L’intervalle de rappel conservé dans «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;», n’est pas un nombre de minutes de %4 à %5. L’intervalle est %3 à la place&#xa0;; celui conservé sera remplacé au prochain enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

@@ -581,6 +581,14 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>「%1」に保存されているリマインダーの間隔「%2」は、%4～%5 の分数ではありません。代わりに間隔は %3 になります。保存されている値は次の保存時に置き換えられます。</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

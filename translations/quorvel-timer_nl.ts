@@ -586,6 +586,14 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>Het herinneringsinterval dat in ‘%1’ is bewaard, ‘%2’, is geen aantal minuten van %4 tot %5. Het interval is in plaats daarvan %3; het bewaarde wordt bij de volgende keer opslaan vervangen.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

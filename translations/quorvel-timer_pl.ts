@@ -591,6 +591,14 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
     </message>
 </context>
 <context>
+    <name>main_window::KeptReminder</name>
+    <message>
+        <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
+        <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
+        <translation>Interwał przypomnienia zachowany w „%1”, „%2”, nie jest liczbą minut od %4 do %5. Zamiast niego interwał wynosi %3; zachowany zostanie zastąpiony przy następnym zapisie.</translation>
+    </message>
+</context>
+<context>
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>

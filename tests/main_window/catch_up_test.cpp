@@ -42,10 +42,12 @@ struct Writes {
     }
 };
 
+// With the reminder's settings as the window starts.
 QByteArray fileAt(const QString& reading)
 {
     const QStringList parts = reading.split(QRegularExpression(QStringLiteral("[:.]")));
-    return testing_support::asNewFile(QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n")
+    return testing_support::asNewFile(QStringLiteral("[Auto Cycle Time]\nHours= %1\nMinutes= %2\nSeconds= %3\nTenths= %4\n"
+                                                     "[Reminder]\nInterval= 5\nMessage= \"Remember to Save\"\n")
                                           .arg(parts[0].toInt())
                                           .arg(parts[1].toInt())
                                           .arg(parts[2].toInt())

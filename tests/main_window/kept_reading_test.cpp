@@ -7,6 +7,7 @@
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
+#include "meter/profile.h"
 
 #include <QDir>
 #include <QLabel>
@@ -31,6 +32,29 @@ class KeptReadingTest : public QObject {
 
     void tick(int n = 1) { testing_support::tick(w, n); }
     QString reading() const { return w->readingLabel->text(); }
+
+    // A new main window keeping its reading in `path`.
+    void reopen(const QString& path)
+    {
+        delete w;
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    static meter::profile::Reminder keptReminder(const QString& path)
+    {
+        const QByteArray bytes = contents(path);
+        return meter::profile::readReminder(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+
+    // Types into a box as the user does, and leaves it with Tab.
+    static void typeAndLeave(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
 
 private slots:
     void init()
@@ -257,6 +281,142 @@ private slots:
         QVERIFY2(told[0].contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told[0]));
         QVERIFY(w.isNull());
         QCOMPARE(keptText(path), QStringLiteral("000000:00:02.5"));
+    }
+
+    // Whatever the message holds comes back as it was, in the box and in
+    // the reminder; the reading's section stays readable as before.
+    void theMessageIsKeptByteForByte_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain") << QStringLiteral("Time for a break");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line ends") << QStringLiteral("one\ntwo\r\nthree\rfour\n");
+        QTest::newRow("ini syntax") << QStringLiteral("a=b; [Auto Cycle Time]\nHours= 99\n;x=");
+        QTest::newRow("blanks around") << QStringLiteral("  \t both ends \t  ");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("\"C:\\new\\x41\"\\");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Сохраните 保存 حفظ \xF0\x9F\x92\xBE");
+        QTest::newRow("long") << QString(30000, QLatin1Char('x')) + QStringLiteral("=\n") + QString(2000, QChar(0x00FC));
+    }
+
+    void theMessageIsKeptByteForByte()
+    {
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(keeping::ReadingStore(path).save({1, 2, 3, 4}).isEmpty());
+        reopen(path);
+        w->reminderTextBox->setText(message);
+        QCOMPARE(w->reminderTextBox->text(), message);
+        w->close();
+        QCOMPARE(keptText(path), QStringLiteral("000001:02:03.4"));
+        QCOMPARE(keptReminder(path).message, message.toStdString());
+
+        reopen(path);
+        QCOMPARE(w->reminderTextBox->text(), message);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
+    }
+
+    // A file from before holds neither key: the boxes start as without
+    // one, and the first save adds a section of their own after the rest.
+    void aFileWithoutTheSettingsLoadsAsBefore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        const QByteArray old = "; mine\r\n[Auto Cycle Time]\r\nHours= 3\r\nMinutes= 4\r\nSeconds= 5\r\nTenths= 6\r\n";
+        QVERIFY(putFile(path, old));
+        reopen(path);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
+        QCOMPARE(w->reminderTextBox->text(), QStringLiteral("Remember to Save"));
+        QCOMPARE(contents(path), old);
+        w->close();
+        QCOMPARE(contents(path), old + "[Reminder]\r\nInterval= 5\r\nMessage= \"Remember to Save\"\r\n");
+    }
+
+    // Leaving a box that was changed saves; what the box refuses is never
+    // kept, and an empty box keeps the last interval it accepted.
+    void theSettingsAreSavedWhenABoxIsLeft()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(keeping::ReadingStore(path).save({0, 1, 2, 3}, {"5", "Remember to Save"}).isEmpty());
+        reopen(path);
+        const QByteArray before = contents(path);
+
+        typeAndLeave(w->intervalBox, QStringLiteral("2.5"));
+        QTRY_COMPARE_WITH_TIMEOUT(keptReminder(path).interval, std::optional<std::string>("2.5"), saverWaitMs);
+        typeAndLeave(w->reminderTextBox, QStringLiteral("Stretch"));
+        QTRY_COMPARE_WITH_TIMEOUT(keptReminder(path).message, std::optional<std::string>("Stretch"), saverWaitMs);
+        QCOMPARE(keptText(path), QStringLiteral("000000:01:02.3"));
+
+        // Refused: the box says so and empties; nothing is kept of it.
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        typeAndLeave(w->intervalBox, QStringLiteral("60"));
+        settle();
+        QVERIFY(seen->shown);
+        QCOMPARE(w->intervalBox->text(), QString());
+        realClick(w->pauseButton);
+        w->close();
+        QCOMPARE(keptReminder(path).interval, std::optional<std::string>("2.5"));
+        QCOMPARE(keptReminder(path).message, std::optional<std::string>("Stretch"));
+        QVERIFY(contents(path) != before);
+        reopen(path);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2.5"));
+    }
+
+    // A kept interval the box would refuse is not used: the user hears of
+    // it once, the box keeps its own, and the next save replaces it.
+    void aBadKeptIntervalIsRefusedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("interval");
+        for (const char* bad : {"60", "0", "59.5", "-5", "ten", "", "2,5", "1e400", "0x10"})
+            QTest::newRow(bad) << QByteArray(bad);
+    }
+
+    void aBadKeptIntervalIsRefusedOnce()
+    {
+        QFETCH(QByteArray, interval);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        QVERIFY(putFile(path, "[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\n[Reminder]\nInterval=" + interval
+                                  + "\nMessage=Kept\n"));
+        delete w;
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
+        settle();
+        QVERIFY(seen->shown);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(interval))), qPrintable(seen->text));
+        QVERIFY2(seen->text.contains(QStringLiteral("The interval is 5 instead")), qPrintable(seen->text));
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
+        QCOMPARE(w->reminderTextBox->text(), QStringLiteral("Kept"));
+        QCOMPARE(reading(), QStringLiteral("000001:02:03.0"));
+        auto again = catchUnexpectedBox();
+        realClick(w->startButton);
+        tick(10);
+        realClick(w->pauseButton);
+        settle();
+        QVERIFY2(!again->shown, qPrintable(again->text));
+        w->close();
+        QCOMPARE(keptReminder(path).interval, std::optional<std::string>("5"));
+    }
+
+    // The file keeps the number, not the locale's way of writing it.
+    void theIntervalIsKeptInTheCLocale()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        reopen(path);
+        typeAndLeave(w->intervalBox, QStringLiteral("2,5"));
+        w->close();
+        QCOMPARE(keptReminder(path).interval, std::optional<std::string>("2.5"));
+        reopen(path);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2,5"));
+        QLocale::setDefault(before);
+        reopen(path);
+        QCOMPARE(w->intervalBox->text(), QStringLiteral("2.5"));
     }
 
     void withoutTheOptionNothingIsWritten()

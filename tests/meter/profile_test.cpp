@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -145,3 +147,85 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
+
+// The reminder's message comes back byte for byte, whatever it holds, and
+// the reading's section reads as before.
+struct MessageCase {
+    const char* name;
+    std::string message;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptMessage : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(KeptMessage, RoundTrips)
+{
+    const std::string& message = GetParam().message;
+    for (const std::string before : {"", "[Auto Cycle Time]\r\nHours= 7\r\nMinutes= 8\r\nSeconds= 9\r\n"}) {
+        const std::string once = profile::write(before, {1, 2, 3, 4}, {"2.5", message});
+        const std::string twice = profile::write(once, {5, 6, 7, 8}, {"3", message});
+        for (const std::string& text : {once, twice}) {
+            const auto back = profile::readReminder(text);
+            EXPECT_EQ(back.message, message) << text;
+            // Every key on a line of its own.
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8) << text;
+        }
+        EXPECT_EQ(profile::readReminder(twice).interval, "3");
+        ASSERT_TRUE(std::holds_alternative<Reading>(profile::read(twice))) << twice;
+        EXPECT_TRUE(std::get<Reading>(profile::read(twice)) == (Reading{5, 6, 7, 8}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, KeptMessage,
+    testing::Values(MessageCase{"plain", "Remember to Save"}, MessageCase{"empty", ""},
+                    MessageCase{"line_ends", "one\ntwo\r\nthree\rfour\n"},
+                    MessageCase{"ini_syntax", "a=b; [Auto Cycle Time]\nHours= 99\n;x"},
+                    MessageCase{"a_section_line", "[Auto Cycle Time]"},
+                    MessageCase{"blanks_around", "  \t both ends \t  "}, MessageCase{"blank", " "},
+                    MessageCase{"quotes", "\"quoted\""}, MessageCase{"one_quote", "\""},
+                    MessageCase{"backslashes", "C:\\new\\table\\x41\\"},
+                    MessageCase{"escapes_written_out", "\\n\\r\\t\\x00\\\\"},
+                    MessageCase{"control_characters", std::string("\0\x01\x1B\x7F", 4)},
+                    MessageCase{"non_ascii", "Сохраните 保存 حفظ ü \xF0\x9F\x92\xBE"},
+                    MessageCase{"not_utf8", "\xFF\xFE bytes"},
+                    MessageCase{"long", std::string(40000, 'x') + "\n" + std::string(20000, '=')}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(KeptReminder, HasASectionOfItsOwn)
+{
+    EXPECT_EQ(profile::write("", {12, 5, 7, 3}, {"5", "Remember to Save"}),
+              "[Auto Cycle Time]\nHours= 12\nMinutes= 5\nSeconds= 7\nTenths= 3\n"
+              "[Reminder]\nInterval= 5\nMessage= \"Remember to Save\"\n");
+    // Without it, the file is written as before.
+    EXPECT_EQ(profile::write("[Auto Cycle Time]\nHours= 1\n", {12, 5, 7, 3}),
+              "[Auto Cycle Time]\nHours= 12\nMinutes= 5\nSeconds= 7\nTenths= 3\n");
+    // Only the keys given are written; the others stay.
+    EXPECT_EQ(profile::write("[reminder]\r\nMessage= \"x\"\r\nColour=red\r\n", {}, {"7", std::nullopt}),
+              "[reminder]\r\nMessage= \"x\"\r\nColour=red\r\nInterval= 7\r\n"
+              "[Auto Cycle Time]\r\nHours= 0\r\nMinutes= 0\r\nSeconds= 0\r\nTenths= 0\r\n");
+}
+
+TEST(KeptReminder, ReadsWhatIsThere)
+{
+    struct Case {
+        std::string text;
+        std::optional<std::string> interval;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {good, std::nullopt, std::nullopt},
+        {"[Reminder]\nInterval=ten\n", "ten", std::nullopt},
+        // Written by hand, without the quotes.
+        {"[Reminder]\nMessage=  Time for a break  \r\n", std::nullopt, "Time for a break"},
+        {"[Reminder]\nMessage= \"a \\q \\x4 \\x4G end\"\n", std::nullopt, "a \\q \\x4 \\x4G end"},
+        {"\xEF\xBB\xBF[REMINDER]\nmessage=\"\\x41\\x0a\"\nMessage=\"second\"\n", std::nullopt, "A\n"},
+        {"[Other]\nInterval=3\n", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto read = profile::readReminder(c.text);
+        EXPECT_EQ(read.interval, c.interval) << c.text;
+        EXPECT_EQ(read.message, c.message) << c.text;
+    }
+}
