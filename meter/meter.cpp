@@ -86,7 +86,7 @@ TickResult Meter::tick(Interval value)
     return result;
 }
 
-std::optional<int> ticksToMilestone(const Meter& meter, Interval interval, int within)
+std::optional<int> ticksToMilestone(const Meter& meter, Interval interval, int within, bool wholeMinutes)
 {
     // Ticked ahead on a copy: whatever the tick does, this finds it.
     Meter ahead = meter;
@@ -95,7 +95,10 @@ std::optional<int> ticksToMilestone(const Meter& meter, Interval interval, int w
         // A tick that does nothing changes nothing, so no later one does more.
         if (!result.text && !result.reminderDue)
             return n == 1 ? std::nullopt : std::optional(n - 1);
-        if (result.reminderDue || (ahead.Seconds == 0 && ahead.Tenths == 0))
+        // A reset: what follows counts from zero.
+        if (meter.Reset && n == 1)
+            return 1;
+        if (result.reminderDue || (wholeMinutes && ahead.Seconds == 0 && ahead.Tenths == 0))
             return n;
     }
     return within;
