@@ -3,6 +3,7 @@
 // and what the user is told when the file cannot be used or saved.
 #include "failing_writer.h"
 #include "gui_helpers.h"
+#include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
@@ -166,7 +167,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping::shown(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
         realClick(w->startButton);
