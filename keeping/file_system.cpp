@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeping/file_system.h"
 
-#include "look/bidi.h"
+#include "keeping/bidi.h"
 #include "meter/profile.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@ namespace keeping {
 
 QString shown(const QString& path)
 {
-    return look::isolatedPath(QDir::toNativeSeparators(path));
+    return keeping::isolatedPath(QDir::toNativeSeparators(path));
 }
 
 int pluralCount(qint64 n)

@@ -4,7 +4,7 @@
 // ones with Arabic names, and inserted text that carries direction controls
 // of its own.
 #include "keeping/file_system.h"
-#include "look/bidi.h"
+#include "keeping/bidi.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, sentence);
         QFETCH(QString, inserted);
         QFETCH(bool, asPath);
-        const QString put = asPath ? look::isolatedPath(inserted) : look::isolated(inserted);
+        const QString put = asPath ? keeping::isolatedPath(inserted) : keeping::isolated(inserted);
         const QString message = sentence.arg(put);
         const bool rightToLeft = sentence.isRightToLeft();
         QCOMPARE(message.isRightToLeft(), rightToLeft);
