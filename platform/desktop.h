@@ -53,6 +53,15 @@ void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settl
 // activate a window that maps itself from its icon.
 void restoreWithoutActivating(QWidget* window);
 
+// Where the desktop has workspaces: moves a window that is on another one
+// than the user's to theirs, as a due reminder is brought to the front.
+void toWorkspaceInFront(QWidget* window);
+
+// The user has come to a window shown after refuseActivationWhileShown()
+// (a click on it, a request of theirs): it takes the keyboard like any
+// other window from now on.
+void reachedByUser(QWidget* window);
+
 // Asks the desktop to draw the user's eye to a window that has appeared
 // without the keyboard (the taskbar button flashes, the window is marked
 // urgent for the window manager) until the user activates it.

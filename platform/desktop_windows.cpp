@@ -101,6 +101,17 @@ void restoreWithoutActivating(QWidget* window)
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
+void toWorkspaceInFront(QWidget*)
+{
+    // Windows shows a window on the virtual desktop it was made on; a
+    // program cannot move it (IVirtualDesktopManager is the shell's).
+}
+
+void reachedByUser(QWidget*)
+{
+    // WS_EX_NOACTIVATE is cleared by then (refuseActivationWhileShown()).
+}
+
 void askForAttention(QWidget* window)
 {
     if (window->isActiveWindow())

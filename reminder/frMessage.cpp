@@ -9,6 +9,7 @@
 #include "reminder/accessible.h"
 #include "reminder/keys_once_seen.h"
 #include "reminder/layout.h"
+#include "reminder/note.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -192,10 +193,12 @@ frMessage* frMessage::open(const QString& message)
     // The window manager may let the user minimise it; a due reminder
     // brings it back, without taking the keyboard from the program the
     // user is typing in.
-    if (!current->isVisible() || current->isMinimized())
+    if (!inFront)
         platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
     if (current->isMinimized())
         platform::restoreWithoutActivating(current);
+    else if (current->isVisible())
+        platform::toWorkspaceInFront(current);
     current->show();
     current->raise();
     if (inFront) {
@@ -217,7 +220,7 @@ frMessage* frMessage::open(const QString& message)
     if (created && !toldShortfall) {
         toldShortfall = true;
         if (const QString told = shortfall(); !told.isEmpty())
-            dialogs::tell(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
+            reminder::openNote(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
     }
     return current;
 }
@@ -230,6 +233,7 @@ frMessage* frMessage::instance()
 void frMessage::bringToUser()
 {
     keys->activatedByUser();
+    platform::reachedByUser(this);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
