@@ -14,6 +14,7 @@
 #include "main_window/layout.h"
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
+#include "main_window/reading_notes.h"
 #include "main_window/save_policy.h"
 #include "main_window/typed_number.h"
 #include "platform/desktop.h"
@@ -105,6 +106,7 @@ void frmVelto::createControls()
     setTabOrder(startButton, pauseButton);
     setTabOrder(pauseButton, resetButton);
     setTabOrder(resetButton, exitButton);
+    notes = std::make_unique<main_window::ReadingNotes>(readingLabel, intervalBox);
     intervalBox->setFocus();
 
     tickTimer = new QTimer(this);
@@ -152,6 +154,7 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
     else
         loadProblem = std::get<QString>(loaded);
     if (store->keeps()) {
+        notes->setKeptIn(store->path());
         auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
         connect(reminder, &main_window::KeptReminder::changed, this, [this] { saving->save(keptReading()); });
         if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
@@ -260,6 +263,7 @@ void frmVelto::tickUnshown()
 void frmVelto::start()
 {
     ticks.change([this] { state.Auto_On = true; });
+    noteStandingStill();
 }
 
 void frmVelto::pause()
@@ -268,6 +272,13 @@ void frmVelto::pause()
         state.Auto_On = false;
         saving->save(keptReading());
     });
+    noteStandingStill();
+}
+
+void frmVelto::noteStandingStill()
+{
+    // The tick's own gate: it does nothing while the text is no number.
+    notes->setStandingStill(state.Auto_On && !interval);
 }
 
 void frmVelto::askToReset()
@@ -291,6 +302,7 @@ void frmVelto::askToReset()
 void frmVelto::intervalEdited()
 {
     ticks.change([this] { interval = main_window::typedInterval(intervalBox->text(), locale()); });
+    noteStandingStill();
 }
 
 

@@ -16,6 +16,7 @@ class ReadingStore;
 }
 
 namespace main_window {
+class ReadingNotes;
 class SavePolicy;
 }
 
@@ -102,6 +103,9 @@ private:
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
+    // Tells, beyond the window at rest, whether the meter stands still though
+    // counting.
+    void noteStandingStill();
 
     // One tick, but for showing the reading: a run of ticks caught up shows
     // it once, so that a screen reader hears one change, not hundreds.
@@ -111,6 +115,7 @@ private:
 
     std::function<void()> beep;
     main_window::SavePolicy* saving;
+    std::unique_ptr<main_window::ReadingNotes> notes;
     QElapsedTimer elapsed;
     // The tick timer runs the tick every 100 ms in effect, but wakes the
     // program only when a tick does something that must be done at its own
