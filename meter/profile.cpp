@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace meter::profile {
@@ -255,7 +256,9 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        out.push_back("[" + std::string(wanted) + "]" + eol);
+        std::string header = "[";
+        header.append(wanted).append("]").append(eol);
+        out.push_back(std::move(header));
         insertAt = out.size();
     } else {
         // New keys go after the section's last non-blank line.
