@@ -3,8 +3,8 @@
 
 #include "dialogs/message_box.h"
 #include "identity.h"
-#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "look/accessible.h"
 #include "look/look.h"
 #include "main_window/controls.h"
@@ -39,7 +39,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this)),
+      saving(new main_window::SavePolicy(this, [this] { return bool(state.Auto_On); })),
       ticks(timerPeriodMs, {
           .clock = [this] { return elapsed.elapsed(); },
           .tick = [this] { tickUnshown(); },
@@ -152,12 +152,12 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
     if (const auto* reading = std::get_if<meter::Reading>(&loaded))
         static_cast<meter::Reading&>(state) = *reading;
     else
-        loadProblem = std::get<QString>(loaded);
+        loadProblem = keeping_messages::told(std::get<keeping::Problem>(loaded));
     if (store->keeps()) {
         notes->setKeptIn(store->path());
         auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
         connect(reminder, &main_window::KeptReminder::changed, this, [this] { saving->save(keptReading()); });
-        if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
+        if (const QString refused = reminder->restore(store->keptReminder(), keeping_messages::path(store->path()));
             !refused.isEmpty())
             loadProblem = refused;
         saving->keepReminderFrom([reminder] { return reminder->current(); });

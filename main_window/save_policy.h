@@ -16,6 +16,7 @@ class QWidget;
 namespace keeping {
 class ReadingStore;
 class Saver;
+struct Problem;
 } // namespace keeping
 
 namespace main_window {
@@ -28,8 +29,8 @@ class SavePolicy : public QObject {
     Q_OBJECT
 
 public:
-    // The boxes belong to `window`.
-    explicit SavePolicy(QWidget* window);
+    // `counting` says whether the meter counts; the boxes belong to `window`.
+    explicit SavePolicy(QWidget* window, std::function<bool()> counting = {});
     ~SavePolicy() override;
 
     // Saves into this store from now on.
@@ -50,13 +51,15 @@ public:
     void saveForTheEnd(const meter::Reading& reading);
 
 private:
-    void reportFailure(const QString& failure);
+    void reportFailure(const keeping::Problem& failure);
 
     QWidget* window;
+    std::function<bool()> counting;
     std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
     bool failureTold = false;
     QPointer<QMessageBox> failureNote;
+    bool changeReported = false;   // that the file was written by another, and where the reading went
 };
 
 } // namespace main_window

@@ -4,12 +4,12 @@
 // message, an Arabic file name in an English one. Without isolating, the
 // sentence's direction pulls the inserted text's punctuation and slashes to
 // the wrong ends, and the inserted text's letters can decide the direction
-// of the whole sentence. Header-only, Qt Core alone; in keeping/, the lowest
-// folder that needs it, so that every folder above may use it too.
+// of the whole sentence. Header-only, Qt Core alone, so that every part of
+// the program (keeping/ too) can use it.
 
 #include <QString>
 
-namespace keeping {
+namespace look {
 
 namespace bidi_detail {
 
@@ -58,4 +58,4 @@ inline QString isolated(const QString& text)
     return bidi_detail::isolate(bidi_detail::fsi, text);
 }
 
-} // namespace keeping
+} // namespace look
