@@ -21,7 +21,7 @@ def help_in_columns(text):
     its description beside it."""
     lines = text.replace("\r", "").strip().splitlines()
     return (bool(lines) and re.fullmatch(r"Usage: .*quorvel-timer(\.exe)? \[options\]", lines[0]) is not None
-            and any(re.fullmatch(r"  --keep-reading\[=FILE\] +Keep the reading between runs: .*", line)
+            and any(re.fullmatch(r"  --keep-reading\[=FILE\] +Keep the reading, the reminder interval .*", line)
                     for line in lines)
             and any(re.fullmatch(r"  -v, --version +Displays version information\.", line) for line in lines))
 
