@@ -255,7 +255,11 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        out.push_back("[" + std::string(wanted) + "]" + eol);
+        // Appended piece by piece: MinGW's g++ 12 sees an overlap in
+        // "[" + std::string(...) that is not there (-Werror=restrict).
+        std::string header = "[";
+        header.append(wanted).append("]").append(eol);
+        out.push_back(std::move(header));
         insertAt = out.size();
     } else {
         // New keys go after the section's last non-blank line.
