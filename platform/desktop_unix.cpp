@@ -92,6 +92,12 @@ void refuseActivationWhileShown(QWidget*, std::chrono::milliseconds)
     // Qt sets _NET_WM_USER_TIME to 0, which X11 window managers honour.
 }
 
+bool mayBeOutOfSight(QWidget* window)
+{
+    // Qt reads the window manager's iconic state.
+    return window->isMinimized();
+}
+
 void restoreWithoutActivating(QWidget* window)
 {
     // Withdrawn, then shown anew as a window the user did not ask for.

@@ -187,15 +187,16 @@ frMessage* frMessage::open(const QString& message)
     const bool created = !current;
     if (created)
         current = new frMessage(message);
-    // In front and active, the user is reading it already.
-    const bool inFront = !created && current->isVisible() && !current->isMinimized() && current->isActiveWindow();
     // The window manager may let the user minimise it; a due reminder
     // brings it back, without taking the keyboard from the program the
     // user is typing in.
-    if (!current->isVisible() || current->isMinimized())
-        platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
-    if (current->isMinimized())
+    const bool outOfSight = !created && current->isVisible() && platform::mayBeOutOfSight(current);
+    // In front and active, the user is reading it already.
+    const bool inFront = !created && current->isVisible() && !outOfSight && current->isActiveWindow();
+    if (outOfSight)
         platform::restoreWithoutActivating(current);
+    if (!current->isVisible())
+        platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
     current->show();
     current->raise();
     if (inFront) {
@@ -230,6 +231,10 @@ frMessage* frMessage::instance()
 void frMessage::bringToUser()
 {
     keys->activatedByUser();
+    // Hidden by the window manager without being minimised: only shown
+    // anew does it come back.
+    if (isVisible() && !isMinimized() && platform::mayBeOutOfSight(this))
+        platform::restoreWithoutActivating(this);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

@@ -4,6 +4,7 @@
 // scaling, and a scroll bar only in the direction that has none.
 #include "platform/desktop.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
@@ -82,6 +83,30 @@ private slots:
         if (!tooHigh)
             QVERIFY2(seen.height() >= text.height(), qPrintable(figures));
         QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()), qPrintable(figures));
+    }
+
+    // A mistake naming a path longer than a line (the 304
+    // characters) wraps it instead of running off the box's edge; Ctrl+C
+    // copies it whole.
+    void wrapsALongPath()
+    {
+        const QString path = QStringLiteral("C:\\tmp\\") + QString(120, u'a') + u'\\' + QString(170, u'b') + QStringLiteral(".ini");
+        const QString text = QStringLiteral("Quorvel Timer: Unexpected argument '%1'. See --help.").arg(path);
+        const auto box = platform::tellBox(text, true);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("text"));
+        QVERIFY(label);
+        const QImage image = label->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() - 3; x < image.width(); ++x)
+                QVERIFY2(qGray(image.pixel(x, y)) + 40 >= qGray(background),
+                         qPrintable(QStringLiteral("ink at (%1, %2) of %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height())));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 };
 
