@@ -155,7 +155,7 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = QDir::toNativeSeparators(keeping::ReadingStore::defaultPath());
+    const QString defaultFile = keeping::shown(keeping::ReadingStore::defaultPath());
     //: The name --help gives the file after --keep-reading, in capitals as a
     //: placeholder.
     const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
@@ -249,7 +249,7 @@ std::variant<Options, Told> read(int argc, char** argv)
                                                      "The folder of the file after --keep-reading, \"%1\", has a name "
                                                      "that is not valid UTF-8, so it cannot be used exactly as given. Give "
                                                      "the file with a full path in UTF-8, or start from another folder.")
-                             .arg(QDir::toNativeSeparators(QFileInfo(*options.keepReading).absolutePath())));
+                             .arg(keeping::shown(QFileInfo(*options.keepReading).absolutePath())));
     }
     return options;
 }

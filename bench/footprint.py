@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Start-up time, memory and CPU of the real program, beside a bare Qt label.
+"""Start-up time, memory and CPU of the real program, beside a bare Qt label
+and a bare Qt form (the main window's controls, fonts and sizes, no logic).
 
 Usage: python3 bench/footprint.py BUILD_DIR [OTHER_BUILD_DIR ...] [--runs N] [--seconds S]
            [--language LANG] [--beside LANG]
 
-Under Xvfb with openbox and no assistive technology: for the bare label of
-the first build and the program of every build named, the time from exec
+Under Xvfb with openbox and no assistive technology: for the bare label and
+the bare form of the first build and the program of every build named, the time from exec
 until its window is viewable (median, min and max of N runs taken in turns,
 polled every millisecond by map_time), then, with all counting side by side
 for S seconds, CPU seconds per minute and VmRSS/VmHWM at the end. --language
@@ -81,7 +82,8 @@ def main():
     os.environ.clear()
     os.environ.update(env)
     map_time = os.path.join(args.builds[0], "bench", "map_time")
-    programs = {"bare label": (os.path.join(args.builds[0], "bench", "bare_label"), "Bare label")}
+    programs = {"bare label": (os.path.join(args.builds[0], "bench", "bare_label"), "Bare label"),
+                "bare form": (os.path.join(args.builds[0], "bench", "bare_form"), "Bare form")}
     for b in args.builds:
         name = b.rstrip("/") if len(args.builds) > 1 else "quorvel-timer"
         programs[name] = (os.path.join(b, "app", "quorvel-timer"), "Quorvel Timer - ")
@@ -100,17 +102,19 @@ def main():
                 time.sleep(0.3)
                 if i:   # the first round warms the caches
                     times[n].append(ms)
-        print(f"start-up to a viewable window, {args.runs} runs (median, min-max, ratio to the bare label):")
+        print(f"start-up to a viewable window, {args.runs} runs (median, min-max, ratio to the bare label"
+              " and to the bare form):")
         bare = statistics.median(times["bare label"])
+        form = statistics.median(times["bare form"])
         for n in names:
             t = times[n]
             print(f"  {n:{width}} {statistics.median(t):6.1f} ms  ({min(t):.1f}-{max(t):.1f})"
-                  f"  {statistics.median(t) / bare:.2f}x")
+                  f"  {statistics.median(t) / bare:.2f}x  {statistics.median(t) / form:.3f}x")
 
         pids = {}
         for n in names:
             pids[n] = start(x, map_time, *programs[n])[0]
-            if n != "bare label":
+            if n not in ("bare label", "bare form"):
                 window = None
                 while window is None:
                     out = x.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pids[n]),
@@ -126,11 +130,13 @@ def main():
         print(f"counting for {args.seconds:.0f} s side by side:")
         per_minute = {}
         bare = memory(pids["bare label"])
+        form = memory(pids["bare form"])
         for n, p in pids.items():
             per_minute[n] = (after[n] - before[n]) * 60 / args.seconds
             m = memory(p)
             print(f"  {n:{width}} {per_minute[n]:.2f} CPU s per minute   VmRSS {m['VmRSS']:.1f} MB"
-                  f" ({m['VmRSS'] / bare['VmRSS']:.3f}x)   VmHWM {m['VmHWM']:.1f} MB")
+                  f" ({m['VmRSS'] / bare['VmRSS']:.3f}x the label, {m['VmRSS'] / form['VmRSS']:.3f}x the form)"
+                  f"   VmHWM {m['VmHWM']:.1f} MB")
             stop(p)
 
 

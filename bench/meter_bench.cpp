@@ -59,4 +59,19 @@ void BM_ReadingText(benchmark::State& state)
 }
 BENCHMARK(BM_ReadingText);
 
+// The plan of an unseen meter: ticked ahead on a copy to the next whole
+// minute (a file kept) or, with nothing kept, to the next reminder, at most
+// an hour.
+void BM_PlanUnseen(benchmark::State& state)
+{
+    meter::Meter m;
+    m.Auto_On = true;
+    const bool kept = state.range(0) != 0;
+    for (auto _ : state) {
+        auto ahead = meter::ticksToMilestone(m, "0", {}, kept ? 600 : 36000, kept);
+        benchmark::DoNotOptimize(ahead);
+    }
+}
+BENCHMARK(BM_PlanUnseen)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 } // namespace

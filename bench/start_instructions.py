@@ -4,7 +4,8 @@
 
 Usage: python3 bench/start_instructions.py BUILD_DIR [OTHER_BUILD_DIR ...]
 
-The bare Qt label of the first build and the program of every build named,
+The bare Qt label and the bare Qt form of the first build and the program of
+every build named,
 under Xvfb with openbox, each run under callgrind: its instruction count
 (every thread) up to the moment map_time sees the window viewable, and in
 another run up to the end of its first backing-store flush. Counts hardly
@@ -65,7 +66,8 @@ def main():
     os.environ.clear()
     os.environ.update(env)
     map_time = os.path.join(args.builds[0], "bench", "map_time")
-    programs = [("bare label", "Bare label", os.path.join(args.builds[0], "bench", "bare_label"))]
+    programs = [("bare label", "Bare label", os.path.join(args.builds[0], "bench", "bare_label")),
+                ("bare form", "Bare form", os.path.join(args.builds[0], "bench", "bare_form"))]
     programs += [(b, "Quorvel Timer - ", os.path.join(b, "app", "quorvel-timer")) for b in args.builds]
 
     with XSession() as x:
@@ -75,11 +77,13 @@ def main():
                 for until in ("map", "frame"):
                     counts[n, until].append(count(x, map_time, title, program, until))
     bare = {u: statistics.median(counts["bare label", u]) for u in ("map", "frame")}
-    print(f"instructions (millions, median of {args.runs}) to a viewable window / to the first frame:")
+    form = {u: statistics.median(counts["bare form", u]) for u in ("map", "frame")}
+    print(f"instructions (millions, median of {args.runs}) to a viewable window / to the first frame"
+          " (ratio to the bare label, to the bare form):")
     for n, _, _ in programs:
         m = {u: statistics.median(counts[n, u]) for u in ("map", "frame")}
-        print(f"  {n:30} {m['map'] / 1e6:6.1f} ({m['map'] / bare['map']:.2f}x)"
-              f"   {m['frame'] / 1e6:6.1f} ({m['frame'] / bare['frame']:.2f}x)")
+        print(f"  {n:30} {m['map'] / 1e6:6.1f} ({m['map'] / bare['map']:.2f}x, {m['map'] / form['map']:.2f}x)"
+              f"   {m['frame'] / 1e6:6.1f} ({m['frame'] / bare['frame']:.2f}x, {m['frame'] / form['frame']:.2f}x)")
 
 
 if __name__ == "__main__":

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How often the program wakes up, stopped, counting and minimised, beside a
-bare Qt label that redraws a count ten times a second.
+bare Qt label that redraws a count ten times a second and a bare Qt form (the
+main window's controls, no logic) that redraws its reading as often.
 
 Usage: python3 bench/wakeups.py BUILD_DIR [OTHER_BUILD_DIR ...] [--seconds S]
-           [--minimised-seconds M] [--accessibility] [--wine ZIP ...]
+           [--minimised-seconds M] [--nothing-kept] [--accessibility]
+           [--screen-reader] [--wine ZIP ...]
 
 Under Xvfb with openbox, the program of every build named (each keeping its
 reading in a file of its own, so that its saver thread runs) and the bare
-label of the first build run side by side, all at once, through these states:
+label and form of the first build run side by side, all at once, through
+these states:
 
   stopped       started, never counting
   counting      after Start, shown
@@ -21,8 +24,12 @@ seconds (M while minimised, long enough to hold whole-minute saves) after
 two seconds to settle. The figures are per second, with the threads that
 woke named below them.
 
+--nothing-kept adds the first build's program once more, keeping nothing.
 --accessibility starts an accessibility bus first, as a desktop with a screen
-reader has, so that Qt's accessibility bridge is connected. --wine adds the
+reader has, so that Qt's accessibility bridge is connected; --screen-reader
+also registers an AT-SPI client for the events a screen reader listens to (a
+name, a text, a state changed), as Orca does, so that Qt sends them; the
+events it receives are counted for each program. --wine adds the
 Windows build of that zip (scripts/windows makes one in build-windows/; may be
 given again for another build) and a plain Win32 window that redraws ten
 times a second, each in a Wine prefix of its own; the wineserver of each
@@ -150,14 +157,56 @@ def wine_subjects(x, tmp, zips):
     return subjects, prefixes
 
 
+class ScreenReaderEvents:
+    """What an AT-SPI client registered as a screen reader receives, by the
+    process that sent it; its GLib main loop runs on a thread of its own."""
+
+    KINDS = ("object:property-change:accessible-name", "object:text-changed", "object:state-changed",
+             "object:children-changed", "window:activate", "focus:")
+
+    def __init__(self, pyatspi):
+        import threading
+        from gi.repository import GLib
+        self.lock = threading.Lock()
+        self.pids = collections.Counter()
+        self.pyatspi = pyatspi
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self.received, kind)
+        self.loop = GLib.MainLoop()
+        threading.Thread(target=self.loop.run, daemon=True).start()
+
+    def received(self, event):
+        try:
+            pid = event.host_application.get_process_id()
+        except Exception:  # noqa: BLE001 (gone meanwhile)
+            pid = None
+        with self.lock:
+            self.pids[pid] += 1
+
+    def clear(self):
+        with self.lock:
+            self.pids.clear()
+
+    def by_program(self, subjects):
+        with self.lock:
+            return {s.name: self.pids[s.proc.pid] for s in subjects if s.proc.pid in self.pids}
+
+
+def listen_as_screen_reader(pyatspi):
+    return ScreenReaderEvents(pyatspi)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("builds", nargs="+")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--minimised-seconds", type=float, default=130)
     parser.add_argument("--accessibility", action="store_true")
+    parser.add_argument("--screen-reader", action="store_true")
+    parser.add_argument("--nothing-kept", action="store_true")
     parser.add_argument("--wine", action="append", default=[], metavar="ZIP")
     args = parser.parse_args()
+    args.accessibility = args.accessibility or args.screen_reader
     env = dict(os.environ)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     if args.accessibility and "DBUS_SESSION_BUS_ADDRESS" in os.environ:
@@ -172,18 +221,26 @@ def main():
         subjects = []
         try:
             program_env = dict(x.env)
+            events = None
             if args.accessibility:
                 import a11y
                 a11y.start_accessibility_bus(x)
                 program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+                if args.screen_reader:
+                    events = listen_as_screen_reader(a11y.pyatspi)
             bare = x.spawn([os.path.join(args.builds[0], "bench", "bare_label")], env=program_env)
             subjects.append(Subject("bare label", bare, counts_states=False))
             subjects[-1].window = find_window(x, bare.pid, "^Bare label")
-            for i, build in enumerate(args.builds):
-                kept = os.path.join(tmp, f"kept-{i}.ini")
-                proc = x.spawn([os.path.join(build, "app", "quorvel-timer"), f"--keep-reading={kept}"],
-                               env=program_env)
-                name = build.rstrip("/") if len(args.builds) > 1 else "Quorvel Timer"
+            form = x.spawn([os.path.join(args.builds[0], "bench", "bare_form")], env=program_env)
+            subjects.append(Subject("bare form", form, counts_states=False))
+            subjects[-1].window = find_window(x, form.pid, "^Bare form")
+            programs = [(build.rstrip("/") if len(args.builds) > 1 else "Quorvel Timer", build, True)
+                        for build in args.builds]
+            if args.nothing_kept:
+                programs.append((programs[0][0] + ", nothing kept", args.builds[0], False))
+            for i, (name, build, keeps) in enumerate(programs):
+                kept = [f"--keep-reading={os.path.join(tmp, f'kept-{i}.ini')}"] if keeps else []
+                proc = x.spawn([os.path.join(build, "app", "quorvel-timer"), *kept], env=program_env)
                 subjects.append(Subject(name, proc))
                 subjects[-1].window = find_window(x, proc.pid, PROGRAM_TITLE)
             if args.wine:
@@ -199,6 +256,7 @@ def main():
                 x.run(["xdotool", "windowmove", "--sync", str(s.window), str(340 * (i % 3)), str(290 * (i // 3))])
 
             results = {}
+            screen_reader = {}
             for state in STATES:
                 if state == "counting":
                     for s in programs:
@@ -215,7 +273,11 @@ def main():
                 # Where the focus is in a text box, its cursor blinks for the
                 # first ten seconds.
                 time.sleep(12 if state in ("stopped", "paused") else 2)
+                if events is not None:
+                    events.clear()
                 results[state] = measure(subjects, args.minimised_seconds if state == "minimised" else args.seconds)
+                if events is not None:
+                    screen_reader[state] = events.by_program(subjects)
                 print(f"measured: {state}", file=sys.stderr, flush=True)
         finally:
             for s in subjects:
@@ -235,6 +297,11 @@ def main():
           " scheduler, grow with the machine's load):")
     for n in names:
         print(f"  {n:{width}}" + "".join(f" {results[state][n][2]:10.2f}" for state in STATES))
+    if screen_reader:
+        print("events the screen reader's client received, per second:")
+        for n in names:
+            if any(n in screen_reader[state] for state in STATES):
+                print(f"  {n:{width}}" + "".join(f" {screen_reader[state].get(n, 0) / (args.minimised_seconds if state == 'minimised' else args.seconds):10.2f}" for state in STATES))
     print("by thread:")
     for n in names:
         for state in STATES:

@@ -122,4 +122,13 @@ QMessageBox* tell(const Message& message, QWidget* parent)
     return box;
 }
 
+QMessageBox* unshown(const Message& message, QWidget* concerning)
+{
+    auto* box = new QMessageBox;
+    setUp(*box, message, concerning);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    return box;
+}
+
 } // namespace dialogs

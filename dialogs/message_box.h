@@ -33,4 +33,8 @@ QMessageBox::StandardButton ask(const Message& message, QWidget* parent,
 // and is deleted once answered.
 QMessageBox* tell(const Message& message, QWidget* parent);
 
+// The box tell() shows, in the font of `concerning`'s window, not shown yet
+// and belonging to no window (reminder::openNote()).
+QMessageBox* unshown(const Message& message, QWidget* concerning);
+
 } // namespace dialogs

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeping/file_system.h"
 
+#include "look/bidi.h"
 #include "meter/profile.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ namespace keeping {
 
 QString shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return look::isolatedPath(QDir::toNativeSeparators(path));
 }
 
 int pluralCount(qint64 n)

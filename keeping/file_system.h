@@ -112,7 +112,8 @@ inline constexpr bool lineEndsCrLf = false;
 // cannot be reached. Nothing elsewhere, and when it can.
 QString unfitPlace(const QString& path);
 
-// A path as the user's system writes it.
+// A path as the user's system writes it, isolated for a sentence in any
+// language (look::isolatedPath).
 QString shown(const QString& path);
 
 // A count for a translated text's plural forms that falls in the same form

@@ -76,14 +76,14 @@ QString unfitPlace(const QString& path)
     }();
     if (devices.contains(base))
         //: %1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).
-        return QCoreApplication::translate("keeping", "Windows takes \"%1\" for the device %2, not a file.").arg(name, base);
+        return QCoreApplication::translate("keeping", "Windows takes \"%1\" for the device %2, not a file.").arg(shown(name), base);
     // \\server\share\...: a share that cannot be reached would fail only at
     // the first save.
     const QString generic = QDir::fromNativeSeparators(path);
     if (generic.startsWith(QLatin1String("//"))) {
         const QString share = generic.section(QLatin1Char('/'), 0, 3);
         if (!QFileInfo(share + QLatin1Char('/')).isDir())
-            return QCoreApplication::translate("keeping", "its network folder \"%1\" cannot be reached.").arg(QDir::toNativeSeparators(share));
+            return QCoreApplication::translate("keeping", "its network folder \"%1\" cannot be reached.").arg(shown(share));
     }
     return {};
 }

@@ -137,10 +137,13 @@ void frmVelto::startTicking()
 
 std::optional<int> frmVelto::ticksAhead() const
 {
+    if (watchedWindow && watchedWindow->isExposed())
+        return meter::ticksToMilestone(state, intervalText, numberFormat, 1);
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
-    // must not, at most a minute away.
-    const bool seen = watchedWindow && watchedWindow->isExposed();
-    return meter::ticksToMilestone(state, intervalText, numberFormat, seen ? 1 : 600);
+    // must not, at most a minute away while a file is kept (its save), else
+    // an hour, so that the ticks run on the copy ahead stay few.
+    const bool saves = saving->keeps();
+    return meter::ticksToMilestone(state, intervalText, numberFormat, saves ? 600 : 36'000, saves);
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)

@@ -5,6 +5,7 @@
 #include "identity.h"
 #include "keeping/reading_store.h"
 #include "keeping/saver.h"
+#include "reminder/note.h"
 
 #include <QWidget>
 
@@ -17,7 +18,12 @@ SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r)
 {
 }
 
-SavePolicy::~SavePolicy() = default;
+SavePolicy::~SavePolicy()
+{
+    // The save at Exit has told what matters by now.
+    if (failureNote)
+        failureNote->close();
+}
 
 void SavePolicy::keepIn(std::unique_ptr<keeping::ReadingStore> store)
 {
@@ -45,12 +51,14 @@ void SavePolicy::saveNow()
 
 void SavePolicy::reportFailure(const QString& failure)
 {
-    if (failureReported)
+    // Told once the user has answered the box; while it is open, a later
+    // failure adds nothing to it.
+    if (failureTold || failureNote)
         return;
-    failureReported = true;
     //: After a failed save, which the box tells first.
     const QString counting = tr("The meter keeps counting. This is reported only once.");
-    dialogs::tell(dialogs::Message(failure + QStringLiteral("\n\n") + counting), window);
+    failureNote = reminder::openNote(dialogs::Message(failure + QStringLiteral("\n\n") + counting), window);
+    connect(failureNote, &QMessageBox::finished, this, [this] { failureTold = true; });
 }
 
 void SavePolicy::saveAtExit()

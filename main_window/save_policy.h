@@ -5,10 +5,12 @@
 #include "meter/profile.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace keeping {
@@ -54,7 +56,8 @@ private:
     std::function<meter::Reading()> reading;
     std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
-    bool failureReported = false;
+    bool failureTold = false;
+    QPointer<QMessageBox> failureNote;
 };
 
 } // namespace main_window

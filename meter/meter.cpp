@@ -89,7 +89,7 @@ TickResult Meter::tick(std::string_view intervalText, const NumberFormat& format
 }
 
 std::optional<int> ticksToMilestone(const Meter& meter, std::string_view intervalText,
-                                    const NumberFormat& format, int within)
+                                    const NumberFormat& format, int within, bool wholeMinutes)
 {
     // Ticked ahead on a copy: whatever the tick does, this finds it.
     Meter ahead = meter;
@@ -98,7 +98,10 @@ std::optional<int> ticksToMilestone(const Meter& meter, std::string_view interva
         // A tick that does nothing changes nothing, so no later one does more.
         if (!result.text && !result.reminderDue)
             return n == 1 ? std::nullopt : std::optional(n - 1);
-        if (result.reminderDue || (ahead.Seconds == 0 && ahead.Tenths == 0))
+        // A reset: what follows counts from zero.
+        if (meter.Reset && n == 1)
+            return 1;
+        if (result.reminderDue || (wholeMinutes && ahead.Seconds == 0 && ahead.Tenths == 0))
             return n;
     }
     return within;

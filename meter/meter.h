@@ -41,11 +41,12 @@ struct Meter : Reading {
 
 // For whoever leaves ticks unrun while nobody sees the reading: how many
 // ticks from now until the first that must run at its own tenth, one that
-// resets, finds a reminder due or brings the reading to a whole minute, or
-// the last one that still advances it; `within` if none comes before that.
-// Nothing if the next tick does nothing at all: then neither does any after
-// it until the interval text, the flags or the reading change.
+// resets, finds a reminder due or brings the reading to a whole minute (when
+// `wholeMinutes`, for the save), or the last one that still advances it;
+// `within` if none comes before that. Nothing if the next tick does nothing
+// at all: then neither does any after it until the interval text, the flags
+// or the reading change.
 std::optional<int> ticksToMilestone(const Meter& meter, std::string_view intervalText,
-                                    const NumberFormat& format = {}, int within = 600);
+                                    const NumberFormat& format = {}, int within = 600, bool wholeMinutes = true);
 
 } // namespace meter

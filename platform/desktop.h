@@ -54,11 +54,20 @@ void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settl
 // iconifies all the same), anything but the active window.
 bool mayBeOutOfSight(QWidget* window);
 
-// Takes a window that may be out of sight down, without activating it, to
-// be shown again (then refuseActivationWhileShown()) as a window the user
-// did not ask for: window managers (openbox among them) activate a window
-// that maps itself from its icon, and Windows one that is restored.
+// Brings a window that may be out of sight back without activating it, to
+// be shown again (after refuseActivationWhileShown()): window managers
+// (openbox among them) activate a window that maps itself from its icon,
+// and Windows (Wine) one that is restored.
 void restoreWithoutActivating(QWidget* window);
+
+// Where the desktop has workspaces: moves a window that is on another one
+// than the user's to theirs, as a due reminder is brought to the front.
+void toWorkspaceInFront(QWidget* window);
+
+// The user has come to a window shown after refuseActivationWhileShown()
+// (a click on it, a request of theirs): it takes the keyboard like any
+// other window from now on.
+void reachedByUser(QWidget* window);
 
 // Asks the desktop to draw the user's eye to a window that has appeared
 // without the keyboard (the taskbar button flashes, the window is marked

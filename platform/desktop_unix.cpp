@@ -87,9 +87,12 @@ void withFixedFrame(QWidget*)
     // size hints, from which X11 window managers offer neither.
 }
 
-void refuseActivationWhileShown(QWidget*, std::chrono::milliseconds)
+void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled)
 {
-    // Qt sets _NET_WM_USER_TIME to 0, which X11 window managers honour.
+    // Qt's _NET_WM_USER_TIME 0 alone is not enough: window managers that
+    // focus every new window ignore it (see x11::appearUnasked()).
+    if (onX11())
+        x11::appearUnasked(window, settled);
 }
 
 bool mayBeOutOfSight(QWidget* window)
@@ -100,9 +103,24 @@ bool mayBeOutOfSight(QWidget* window)
 
 void restoreWithoutActivating(QWidget* window)
 {
-    // Withdrawn, then shown anew as a window the user did not ask for.
-    window->hide();
+    // Mapped again from its icon, which keeps what the window manager holds
+    // for it (above, on every workspace), where a withdrawn window shown
+    // anew would be taken over before Qt sets its states again. The input
+    // hint keeps the keyboard from it where the window manager activates a
+    // window mapped from its icon (openbox).
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+void toWorkspaceInFront(QWidget* window)
+{
+    if (onX11())
+        x11::toCurrentWorkspace(window);
+}
+
+void reachedByUser(QWidget* window)
+{
+    if (onX11())
+        x11::reachedByUser(window);
 }
 
 void askForAttention(QWidget* window)

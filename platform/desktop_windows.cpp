@@ -91,8 +91,10 @@ void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settl
     // While WS_EX_NOACTIVATE is set, Wine hands such a focus back.
     const auto handle = reinterpret_cast<HWND>(window->winId());
     SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
-    QTimer::singleShot(settled, window, [handle] {
-        SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
+    // The window's handle then: restoreWithoutActivating() may have made it anew.
+    QTimer::singleShot(settled, window, [window] {
+        const auto now = reinterpret_cast<HWND>(window->winId());
+        SetWindowLongPtrW(now, GWL_EXSTYLE, GetWindowLongPtrW(now, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
     });
 }
 
@@ -123,20 +125,35 @@ void restoreWithoutActivating(QWidget* window)
     // withdrawn from the window manager and mapped as a new window, which
     // refuseActivationWhileShown() keeps from taking the keyboard.
     window->hide();
-    if (underWine() && IsIconic(reinterpret_cast<HWND>(window->winId()))) {
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    if (underWine() && IsIconic(handle)) {
         // Wine gives the focus to a window restored from minimised however
         // it is shown, SW_SHOWNOACTIVATE too, and keeps WS_MINIMIZE on a
-        // hidden one: a new native window comes back as a new one does.
+        // hidden one: a new native window comes back as a new one does,
+        // refusing activation as the old one did.
+        const LONG_PTR refusing = GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_NOACTIVATE;
         struct Native : QWidget {
             using QWidget::destroy;
         };
         (window->*&Native::destroy)(true, true);
-        window->winId();
+        const auto made = reinterpret_cast<HWND>(window->winId());
+        SetWindowLongPtrW(made, GWL_EXSTYLE, GetWindowLongPtrW(made, GWL_EXSTYLE) | refusing);
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         makeTopmost(window);
         return;
     }
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+void toWorkspaceInFront(QWidget*)
+{
+    // Windows shows a window on the virtual desktop it was made on; a
+    // program cannot move it (IVirtualDesktopManager is the shell's).
+}
+
+void reachedByUser(QWidget*)
+{
+    // WS_EX_NOACTIVATE is cleared by then (refuseActivationWhileShown()).
 }
 
 void askForAttention(QWidget* window)

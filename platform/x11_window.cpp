@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11_window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -11,6 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -53,6 +60,167 @@ enum : uint32_t {
 };
 
 constexpr uint32_t urgencyHint = 1u << 8;   // ICCCM 4.1.2.4, XUrgencyHint
+constexpr uint32_t inputHint = 1u << 0;
+constexpr uint32_t stateHint = 1u << 1;
+constexpr uint32_t normalState = 1;
+constexpr uint32_t allDesktops = 0xFFFFFFFF;   // EWMH _NET_WM_DESKTOP
+
+// WM_HINTS as Qt wrote it (input, initial state, group, ...), nine 32-bit
+// fields, changed by `edit` and written back.
+template <typename Edit>
+void editHints(xcb_connection_t* c, xcb_window_t id, Edit edit)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));
+    uint32_t hints[9] = {};
+    if (reply && reply->format == 32) {
+        const int length = std::min(xcb_get_property_value_length(reply.get()) / 4, 9);
+        std::copy_n(static_cast<const uint32_t*>(xcb_get_property_value(reply.get())), length, hints);
+    }
+    uint32_t before[9];
+    std::copy_n(hints, 9, before);
+    edit(hints);
+    if (reply && reply->format == 32 && std::equal(hints, hints + 9, before))
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+}
+
+void setInput(xcb_connection_t* c, xcb_window_t id, bool input)
+{
+    editHints(c, id, [input](uint32_t* hints) {
+        hints[0] |= inputHint;
+        hints[1] = input ? 1 : 0;
+    });
+}
+
+// The windows that appeared unasked and have not been reached yet: refuses
+// them the keyboard while the window manager may be placing them, gives it
+// to them once the user asks for it.
+class KeyboardKeeper : public QAbstractNativeEventFilter {
+public:
+    static KeyboardKeeper& instance()
+    {
+        static KeyboardKeeper* keeper = [] {
+            auto* k = new KeyboardKeeper;
+            QCoreApplication::instance()->installNativeEventFilter(k);
+            return k;
+        }();
+        return *keeper;
+    }
+
+    void watch(QWidget* widget, xcb_window_t id, std::chrono::milliseconds settled, xcb_window_t focusBefore)
+    {
+        Watched& w = watched[id];
+        w.widget = widget;
+        w.settled = settled;
+        // One already shown appears again where it is (brought forward,
+        // moved to the user's workspace): the time runs from now.
+        if (widget->isVisible() && !widget->isMinimized())
+            w.mapped.start();
+        else
+            w.mapped.invalidate();
+        w.focusBefore = focusBefore;
+    }
+
+    void forget(xcb_window_t id) { watched.erase(id); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || watched.empty())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY: {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            if (Watched* w = find(map->window))
+                w->mapped.start();
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* cm = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            Watched* w = find(cm->window);
+            if (!w || cm->format != 32 || cm->type != protocols() || cm->data.data32[0] != takeFocus())
+                break;
+            if (!settled(*w))
+                return true;   // the window manager's own, as it takes the window over
+            // The user's: Alt+Tab, the window manager's focus keys.
+            xcb_connection_t* c = connection();
+            setInput(c, cm->window, true);
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, cm->window, cm->data.data32[1]);
+            xcb_flush(c);
+            forget(cm->window);
+            break;
+        }
+        case XCB_BUTTON_PRESS: {
+            const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+            if (find(press->event)) {
+                setInput(connection(), press->event, true);
+                xcb_flush(connection());
+                forget(press->event);
+            }
+            break;
+        }
+        case XCB_FOCUS_IN: {
+            const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+            Watched* w = find(focus->event);
+            // A window manager that focuses it in spite of the hint: the
+            // keyboard goes back at once (the keys in between answer
+            // nothing, see reminder::KeysOnceSeen).
+            if (w && !settled(*w) && focus->mode == XCB_NOTIFY_MODE_NORMAL && w->focusBefore != XCB_WINDOW_NONE
+                && w->focusBefore != focus->event) {
+                xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, w->focusBefore, XCB_CURRENT_TIME);
+                xcb_flush(connection());
+            }
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            forget(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        QPointer<QWidget> widget;
+        std::chrono::milliseconds settled{};
+        QElapsedTimer mapped;
+        xcb_window_t focusBefore = XCB_WINDOW_NONE;
+    };
+
+    static bool settled(const Watched& w) { return w.mapped.isValid() && w.mapped.hasExpired(w.settled.count()); }
+
+    Watched* find(xcb_window_t id)
+    {
+        const auto it = watched.find(id);
+        if (it == watched.end())
+            return nullptr;
+        if (!it->second.widget || static_cast<xcb_window_t>(it->second.widget->internalWinId()) != id) {
+            watched.erase(it);
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+    xcb_atom_t protocols()
+    {
+        if (!protocolsAtom)
+            protocolsAtom = atom(connection(), "WM_PROTOCOLS");
+        return protocolsAtom;
+    }
+    xcb_atom_t takeFocus()
+    {
+        if (!takeFocusAtom)
+            takeFocusAtom = atom(connection(), "WM_TAKE_FOCUS");
+        return takeFocusAtom;
+    }
+
+    std::unordered_map<xcb_window_t, Watched> watched;
+    xcb_atom_t protocolsAtom = XCB_ATOM_NONE;
+    xcb_atom_t takeFocusAtom = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -94,20 +262,120 @@ void setUrgent(QWidget* window, bool urgent)
     if (!c || !window->internalWinId())
         return;
     const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    // WM_HINTS as Qt wrote it (input, initial state, group), with only the
-    // urgency bit changed; nine 32-bit fields.
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr));
-    uint32_t hints[9] = {};
-    if (reply && reply->format == 32) {
-        const int length = std::min(xcb_get_property_value_length(reply.get()) / 4, 9);
-        std::copy_n(static_cast<const uint32_t*>(xcb_get_property_value(reply.get())), length, hints);
-    }
-    const uint32_t flags = urgent ? hints[0] | urgencyHint : hints[0] & ~urgencyHint;
-    if (flags == hints[0] && reply && reply->format == 32)
+    editHints(c, id, [urgent](uint32_t* hints) {
+        hints[0] = urgent ? hints[0] | urgencyHint : hints[0] & ~urgencyHint;
+    });
+    xcb_flush(c);
+}
+
+void appearUnasked(QWidget* window, std::chrono::milliseconds settled)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
         return;
-    hints[0] = flags;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(c);
+    editHints(c, id, [](uint32_t* hints) {
+        hints[0] |= inputHint | stateHint;
+        hints[1] = 0;
+        hints[2] = normalState;
+    });
+    const uint32_t zero = 0;
+    xcb_window_t userTimeWindow = id;
+    const Reply<xcb_get_property_reply_t> timeWindow(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (timeWindow && timeWindow->format == 32 && xcb_get_property_value_length(timeWindow.get()) == 4)
+        userTimeWindow = *static_cast<const xcb_window_t*>(xcb_get_property_value(timeWindow.get()));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, userTimeWindow, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL,
+                        32, 1, &zero);
+
+    const bool above = window->windowFlags() & Qt::WindowStaysOnTopHint;
+    const xcb_atom_t netState = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t sticky = atom(c, "_NET_WM_STATE_STICKY");
+    const xcb_atom_t aboveAtoms[2] = {atom(c, "_NET_WM_STATE_ABOVE"), atom(c, "_NET_WM_STATE_STAYS_ON_TOP")};
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    // On the workspace the user is on whenever it appears: on all of them
+    // (xfwm4 reads only the sticky state for that, and takes the desktop
+    // number 0xFFFFFFFF for its last workspace), and on the current one
+    // where a window manager keeps nothing on all.
+    uint32_t current = allDesktops;
+    const Reply<xcb_get_property_reply_t> currentDesktop(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (currentDesktop && currentDesktop->format == 32 && xcb_get_property_value_length(currentDesktop.get()) == 4)
+        current = *static_cast<const uint32_t*>(xcb_get_property_value(currentDesktop.get()));
+    const Reply<xcb_get_property_reply_t> wmState(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(c, "WM_STATE"), XCB_ATOM_ANY, 0, 1), nullptr));
+    if (!wmState || wmState->type == XCB_ATOM_NONE) {
+        // Not yet taken over: what the window manager reads as it does.
+        std::vector<xcb_atom_t> states{sticky};
+        if (above)
+            states.insert(states.end(), std::begin(aboveAtoms), std::end(aboveAtoms));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(states.size()), states.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &current);
+    } else {
+        // Minimised: the window manager keeps its states, and is asked
+        // (EWMH) for any it may have dropped.
+        const auto ask = [&](xcb_atom_t type, std::initializer_list<uint32_t> data) {
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = id;
+            message.type = type;
+            std::copy(data.begin(), data.end(), message.data.data32);
+            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+        };
+        if (above)
+            ask(netState, {1, aboveAtoms[0], aboveAtoms[1], 1, 0});   // add, from an application
+        ask(netState, {1, sticky, 0, 1, 0});
+        if (current != allDesktops)
+            ask(desktop, {current, 1, 0, 0, 0});
+    }
+    const Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    KeyboardKeeper::instance().watch(window, id, settled, focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE});
+    xcb_flush(c);
+}
+
+void toCurrentWorkspace(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window->internalWinId())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const xcb_window_t root = rootOf(c);
+    const auto cardinal = [c](xcb_window_t w, xcb_atom_t name) -> std::optional<uint32_t> {
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+            return std::nullopt;
+        return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    };
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    const auto current = cardinal(root, atom(c, "_NET_CURRENT_DESKTOP"));
+    const auto on = cardinal(id, desktop);
+    if (!current || !on || *on == allDesktops || *on == *current)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = desktop;
+    message.data.data32[0] = *current;
+    message.data.data32[1] = 1;   // from an application
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+void reachedByUser(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window->internalWinId())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    KeyboardKeeper::instance().forget(id);
+    setInput(c, id, true);
     xcb_flush(c);
 }
 

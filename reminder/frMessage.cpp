@@ -9,6 +9,7 @@
 #include "reminder/accessible.h"
 #include "reminder/keys_once_seen.h"
 #include "reminder/layout.h"
+#include "reminder/note.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -193,10 +194,12 @@ frMessage* frMessage::open(const QString& message)
     const bool outOfSight = !created && current->isVisible() && platform::mayBeOutOfSight(current);
     // In front and active, the user is reading it already.
     const bool inFront = !created && current->isVisible() && !outOfSight && current->isActiveWindow();
+    if (!inFront)
+        platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
     if (outOfSight)
         platform::restoreWithoutActivating(current);
-    if (!current->isVisible())
-        platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
+    else if (current->isVisible())
+        platform::toWorkspaceInFront(current);
     current->show();
     current->raise();
     if (inFront) {
@@ -218,7 +221,7 @@ frMessage* frMessage::open(const QString& message)
     if (created && !toldShortfall) {
         toldShortfall = true;
         if (const QString told = shortfall(); !told.isEmpty())
-            dialogs::tell(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
+            reminder::openNote(dialogs::Message(told, QMessageBox::Information, tr("Reminder")), current);
     }
     return current;
 }
@@ -235,6 +238,7 @@ void frMessage::bringToUser()
     // anew does it come back.
     if (isVisible() && !isMinimized() && platform::mayBeOutOfSight(this))
         platform::restoreWithoutActivating(this);
+    platform::reachedByUser(this);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

@@ -2,6 +2,7 @@
 // Start-up: what happens before the main window is the user's.
 #include "app/launch.h"
 #include "gui_helpers.h"
+#include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
@@ -44,7 +45,7 @@ private slots:
         second.keepReading = path;
         QVERIFY(!app::launch(second));
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping::shown(path))),
                  qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);

@@ -38,15 +38,45 @@ class Processes:
                     p.kill()
 
 
-class XSession(Processes):
-    """Xvfb on a free display number (chosen by the server itself) with openbox."""
+# The window managers an X session may run: how each is started in a home
+# folder of its own, and the key that brings the next window forward
+# (xdotool's names) where it is not Alt+Tab.
+WINDOW_MANAGERS = ("openbox", "xfwm4", "metacity", "fluxbox", "icewm", "kwin_x11", "mutter", "i3")
 
-    def __init__(self, size="1024x768x24"):
+# i3's own configuration otherwise starts a wizard; the keys are the default
+# configuration's, with Alt as the modifier.
+I3_CONFIG = """font pango:monospace 8
+focus_follows_mouse no
+bindsym Mod1+j focus left
+bindsym Mod1+k focus down
+bindsym Mod1+l focus up
+bindsym Mod1+semicolon focus right
+bindsym Mod1+space focus mode_toggle
+bindsym Mod1+f fullscreen toggle
+"""
+
+
+class XSession(Processes):
+    """Xvfb on a free display number (chosen by the server itself) with a
+    window manager: openbox unless told. Any other one gets a session bus of
+    its own (what it starts through D-Bus must reach this display) and a
+    home folder of its own."""
+
+    def __init__(self, size="1024x768x24", wm="openbox"):
         super().__init__()
         self.size = size
+        self.wm = wm
         self.display = None
+        self.home = None
 
     def __enter__(self):
+        try:
+            return self.start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def start(self):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
@@ -61,19 +91,63 @@ class XSession(Processes):
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        # Without the iconify animation: while it runs, the window is drawn
-        # elsewhere and clicks meant for it are lost.
-        self.config = tempfile.NamedTemporaryFile("w", suffix=".xml")
-        with open("/etc/xdg/openbox/rc.xml") as default:
-            self.config.write(default.read().replace("<animateIconify>yes</animateIconify>",
-                                                     "<animateIconify>no</animateIconify>"))
-        self.config.flush()
-        self.procs.append(self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name]))
-        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 10, "openbox")
+        if self.wm == "openbox":
+            # Without the iconify animation: while it runs, the window is drawn
+            # elsewhere and clicks meant for it are lost.
+            self.config = tempfile.NamedTemporaryFile("w", suffix=".xml")
+            with open("/etc/xdg/openbox/rc.xml") as default:
+                self.config.write(default.read().replace("<animateIconify>yes</animateIconify>",
+                                                         "<animateIconify>no</animateIconify>"))
+            self.config.flush()
+            self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name])
+        else:
+            self.start_other_wm()
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 30, self.wm)
         return self
+
+    def start_other_wm(self):
+        self.home_folder = tempfile.TemporaryDirectory(prefix=f"{self.wm}-home-")
+        self.home = self.home_folder.name
+        self.env.update(HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_RUNTIME_DIR=self.home, GSETTINGS_BACKEND="memory")
+        for folder in (".config", ".cache", ".local/share"):
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        # The bus, with this display in its environment for what it starts
+        # (xfwm4's settings, KWin's global shortcuts).
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1", "--nopidfile"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.procs.insert(1, bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        if self.wm == "xfwm4":
+            argv = ["xfwm4", "--compositor=off", "--sm-client-disable"]
+        elif self.wm == "metacity":
+            argv = ["metacity", "--sm-disable", "--no-composite"]
+        elif self.wm == "fluxbox":
+            argv = ["fluxbox"]
+        elif self.wm == "icewm":
+            argv = ["icewm"]
+        elif self.wm == "kwin_x11":
+            argv = ["kwin_x11", "--replace"]
+            self.env["QT_QPA_PLATFORM"] = "xcb"
+        elif self.wm == "mutter":
+            argv = ["mutter", "--x11", "--sm-disable", "--replace"]
+        elif self.wm == "i3":
+            config = os.path.join(self.home, "i3.config")
+            with open(config, "w") as f:
+                f.write(I3_CONFIG)
+            argv = ["i3", "-c", config]
+        else:
+            raise ValueError(f"unknown window manager {self.wm}")
+        self.wm_log = open(os.path.join(self.home, "wm.log"), "w")
+        self.spawn(argv, stdout=self.wm_log, stderr=subprocess.STDOUT)
+        self.env.pop("QT_QPA_PLATFORM", None)
 
     def __exit__(self, *exc):
         self.stop()
+        if self.home:
+            self.home_folder.cleanup()
         return False
 
     def run(self, argv):

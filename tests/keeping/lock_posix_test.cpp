@@ -336,7 +336,7 @@ TEST_P(ReadOnlyPlaces, StartWithTheKeptReadingWhateverLockWasLeft)
             if (!std::holds_alternative<meter::Reading>(loaded) || std::get<meter::Reading>(loaded).Hours != 120)
                 return 2;
             const QString failure = store.save({121, 0, 0, 0});
-            return failure.startsWith(QStringLiteral("The reading cannot be saved to \"%1\"").arg(path)) ? 0 : 3;
+            return failure.startsWith(QStringLiteral("The reading cannot be saved to \"%1\"").arg(keeping::shown(path))) ? 0 : 3;
         });
         ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
         if (code == 77)

@@ -59,7 +59,7 @@ TEST_P(SpecialFiles, AreRefusedAndNeverReplaced)
     const auto loaded = store.load();
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     const QString message = std::get<QString>(loaded);
-    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(path))) << message;
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(keeping::shown(path)))) << message;
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message;
     EXPECT_FALSE(store.keeps());
     if (!GetParam().writable)
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialFile{"dev_null", [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); },
                     "it is a character device, not a file", false},
         SpecialFile{"link_to_dev_zero", [](const QTemporaryDir& d) { return linkTo(d, QStringLiteral("/dev/zero")); },
-                    "it leads to \"/dev/zero\", which is a character device, not a file", false},
+                    "it leads to \"\u2066/dev/zero\u2069\", which is a character device, not a file", false},
         SpecialFile{"fifo", fifo, "it is a named pipe (FIFO), not a file", true},
         SpecialFile{"link_to_fifo", [](const QTemporaryDir& d) { return linkTo(d, fifo(d)); },
                     "which is a named pipe (FIFO), not a file", true},
@@ -117,7 +117,7 @@ TEST_F(Store, AFolderThatMayNotBeWrittenInIsNamed)
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
         const QString failure = keeping::ReadingStore(path).save({2, 0, 0, 0});
-        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(dir.path())) ? 0 : 1;
+        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(keeping::shown(dir.path()))) ? 0 : 1;
     });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(code, 0);
@@ -237,7 +237,7 @@ TEST_F(Store, OneMeterAtATimeKeepsAFileByAnyLink)
     ASSERT_TRUE(QFile::link(path, alias));
     put(path, kept120);   // a link leads to the same file once it exists
     const QString held = keeping::ReadingStore(alias).lock();
-    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(alias))) << held;
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping::shown(alias)))) << held;
 }
 
 // A meter that was killed leaves its lock file behind; the next one takes it over.
@@ -324,7 +324,7 @@ TEST_P(BadLocks, AreRefusedByNameAndLeftAlone)
         if (GetParam().asAnotherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
         const QString refused = keeping::ReadingStore(path).lock();
-        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(lockPath)))
+        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(keeping::shown(lockPath))))
             return 1;
         if (!refused.contains(QString::fromUtf8(GetParam().says)) || !refused.contains(QStringLiteral("does not start")))
             return 2;

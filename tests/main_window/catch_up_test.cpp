@@ -86,6 +86,18 @@ class CatchUpTest : public QObject {
 
     bool exposed() const { return w->windowHandle() && w->windowHandle()->isExposed(); }
 
+    // The window again, keeping its reading in `dir`: unseen, it then wakes
+    // at every whole minute too, for the save.
+    void keepingIn(const QTemporaryDir& dir)
+    {
+        delete w;
+        w = openMainWindow([&](frmVelto* f) {
+            f->keepReadingIn(std::make_unique<keeping::ReadingStore>(dir.filePath(QStringLiteral("Velto.ini"))));
+        });
+        w->setBeep([this] { ++beeps; });
+        w->setClock([this] { return now; });
+    }
+
 private slots:
     void init()
     {
@@ -254,11 +266,50 @@ private slots:
         closeWindows(w);   // lets go of the kept file before its folder goes
     }
 
+    // With no file kept there is no whole minute's save: unseen, the window
+    // wakes for the reminders alone, and at least once an hour.
+    void unseenWithNothingKeptWakesForRemindersAlone_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QList<qint64>>("wakes");
+        // Each found at the tick after its minute's 000000:0M:00.0.
+        QTest::newRow("5") << "5" << QList<qint64>{900 + 3001 * 100, 900 + 6001 * 100};
+        QTest::newRow("never a reminder") << "0" << QList<qint64>{};
+    }
+
+    void unseenWithNothingKeptWakesForRemindersAlone()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QList<qint64>, wakes);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->intervalBox->setText(interval);
+        now = 900;
+        w->startButton->click();
+        setAt = now;
+        w->hide();
+        QTRY_VERIFY(!exposed());
+        QList<qint64> seen;
+        constexpr qint64 end = 900 + 11 * 60'000;
+        while (w->tickTimer->isActive() && setAt + w->tickTimer->interval() <= end) {
+            nextEvent();
+            seen << now;
+            QCOMPARE(w->readingLabel->text(), afterTicks((now - 900) / 100));
+        }
+        QCOMPARE(seen, wakes);
+        QCOMPARE(beeps, wakes.size());
+        now = end + 50;
+        w->show();
+        QTRY_VERIFY(exposed());
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:11:00.0"));
+    }
+
     // The machine asleep while the window slept on purpose: the minute it
     // slept for is counted, the time beyond it is not, as with any gap
     // longer than ten seconds.
     void anUnseenWakeLongOverdueCountsTheSleepNotTheGap()
     {
+        QTemporaryDir dir;
+        keepingIn(dir);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         now = 900;
         w->startButton->click();
@@ -271,7 +322,7 @@ private slots:
         setAt = now;
         nextEvent();
         QCOMPARE(now, 90'900 + 60'000);
-        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));        closeWindows(w);   // lets go of the kept file before its folder goes
     }
 
     // Whatever runs the ticks due so far while the window sleeps on purpose
@@ -287,6 +338,8 @@ private slots:
     void catchingUpUnseenKeepsThePlan()
     {
         QFETCH(QString, how);
+        QTemporaryDir dir;
+        keepingIn(dir);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         now = 900;
         w->startButton->click();
@@ -309,7 +362,7 @@ private slots:
         setAt = now;
         nextEvent();
         QCOMPARE(now, 120'900);
-        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:02:00.0"));        closeWindows(w);   // lets go of the kept file before its folder goes
     }
 
     // A tick runs at its tenth or after it, never before, so a command or

@@ -3,13 +3,16 @@
 // and what the user is told when the file cannot be used or saved.
 #include "failing_writer.h"
 #include "gui_helpers.h"
+#include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 #include "meter/profile.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,26 @@
 #endif
 
 using namespace testing_support;
+
+namespace {
+
+// The note that a save failed: a window of its own, not the main window's.
+QList<QMessageBox*> openNotes()
+{
+    QList<QMessageBox*> notes;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            notes << box;
+    return notes;
+}
+
+QMessageBox* openNote()
+{
+    const QList<QMessageBox*> notes = openNotes();
+    return notes.size() == 1 ? notes.front() : nullptr;
+}
+
+} // namespace
 
 class KeptReadingTest : public QObject {
     Q_OBJECT
@@ -166,7 +189,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(QDir::toNativeSeparators(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping::shown(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
         realClick(w->startButton);
@@ -210,8 +233,8 @@ private slots:
         });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->pauseButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
-        auto* failed = w->findChild<QMessageBox*>();
+        QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
+        auto* failed = openNote();
         QCOMPARE(failed->textFormat(), Qt::PlainText);
         QVERIFY(failed->text().contains(QStringLiteral("<b>x</b>")));
         QDir::setCurrent(previous);
@@ -229,14 +252,11 @@ private slots:
         tick(4);
         realClick(w->pauseButton);
         settle();
-        const auto boxes = [&] {
-            const auto found = w->findChildren<QMessageBox*>();
-            return std::count_if(found.begin(), found.end(), [](QMessageBox* b) { return b->isVisible(); });
-        };
+        const auto boxes = [] { return openNotes().size(); };
         QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
-        QVERIFY(w->findChild<QMessageBox*>()->text().startsWith(QStringLiteral("The reading cannot be saved")));
-        QVERIFY(!w->findChild<QMessageBox*>()->isModal());
-        QVERIFY(sameFace(w->findChild<QMessageBox*>()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
+        QVERIFY(openNote()->text().startsWith(QStringLiteral("The reading cannot be saved")));
+        QVERIFY(!openNote()->isModal());
+        QVERIFY(sameFace(openNote()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
         realClick(w->startButton);
         tick(600);
@@ -263,8 +283,8 @@ private slots:
         realClick(w->startButton);
         tick(25);
         realClick(w->pauseButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible(), saverWaitMs);
-        w->findChild<QMessageBox*>()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
+        openNote()->close();
         settle();
         QStringList told;
         std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {

@@ -254,6 +254,7 @@ struct MilestoneCase {
     std::string interval;
     int within;
     std::optional<int> ticks;
+    bool wholeMinutes = true;   // they are milestones (a kept file is saved at each)
 };
 
 void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.name; }
@@ -267,7 +268,7 @@ TEST_P(Milestone, IsTheFirstTickThatMustRunOnTime)
     static_cast<Reading&>(m) = c.reading;
     m.Auto_On = c.counting;
     m.Reset = c.reset;
-    EXPECT_EQ(meter::ticksToMilestone(m, c.interval, {}, c.within), c.ticks);
+    EXPECT_EQ(meter::ticksToMilestone(m, c.interval, {}, c.within, c.wholeMinutes), c.ticks);
 }
 
 constexpr Reading zero{};
@@ -288,7 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MilestoneCase{"looking no further", zero, true, false, "5", 10, 10},
                     MilestoneCase{"the last tick that advances", {32767, 59, 59, 5}, true, false, "5", 600, 4},
                     MilestoneCase{"held at the largest reading", meter::maxReading, true, false, "5", 600,
-                                  never}));
+                                  never},
+                    // Nothing kept: only reminders and resets are milestones.
+                    MilestoneCase{"nothing kept: the first reminder", zero, true, false, "5", 36000, 3001, false},
+                    MilestoneCase{"nothing kept: past a reminder", {0, 5, 0, 1}, true, false, "5", 36000, 3000, false},
+                    MilestoneCase{"nothing kept: a reset waiting", {0, 3, 7, 2}, true, true, "5", 36000, 1, false},
+                    MilestoneCase{"nothing kept, never a reminder: an hour", zero, true, false, "0", 36000, 36000,
+                                  false},
+                    MilestoneCase{"nothing kept: the last tick that advances", {32767, 59, 59, 5}, true, false, "5",
+                                  36000, 4, false}));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #pragma once
 // Files for the kept-reading tests, and what to expect of them.
 
+#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
 #include "kept_files.h"
 #include "qt_printers.h"
@@ -28,7 +29,7 @@ inline const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSe
 // A path as the store names it in its messages.
 inline QString native(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return keeping::shown(path);
 }
 
 class Store : public testing::Test {

@@ -10,7 +10,9 @@
 #include "meter/profile.h"
 #include "reminder/frMessage.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -43,6 +45,26 @@ QString untranslated(QString text, const QStringList& quoted = {})
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1: \"%2\" is not translated: %3")         \
                                                  .arg(QLatin1String(#text), shownText, left)));         \
     } while (false)
+
+} // namespace
+
+namespace {
+
+// The note that a save failed: a window of its own, not the main window's.
+QList<QMessageBox*> openNotes()
+{
+    QList<QMessageBox*> notes;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            notes << box;
+    return notes;
+}
+
+QMessageBox* openNote()
+{
+    const QList<QMessageBox*> notes = openNotes();
+    return notes.size() == 1 ? notes.front() : nullptr;
+}
 
 } // namespace
 
@@ -155,9 +177,9 @@ private slots:
         realClick(w->startButton);
         tick(w, 1234);
         realClick(w->pauseButton);
-        QTRY_VERIFY(w->findChild<QMessageBox*>() && w->findChild<QMessageBox*>()->isVisible());
-        QVERIFY_TRANSLATED(w->findChild<QMessageBox*>()->text(), {shown});
-        w->findChild<QMessageBox*>()->close();
+        QTRY_VERIFY(openNote());
+        QVERIFY_TRANSLATED(openNote()->text(), {shown});
+        openNote()->close();
         settle();
         auto atExit = answerNextBox(press(QMessageBox::Close));
         w->close();
