@@ -79,20 +79,17 @@ private slots:
         const QString path = folder + QStringLiteral("/Velto.ini");
         keeping::ReadingStore first(path);
         QVERIFY(first.lock().isEmpty());
-        const QString native = QDir::toNativeSeparators(path);
-        QString inkAtEdge = QStringLiteral("no box");
+        const QString native = keeping::shown(path);
+        QString cut = QStringLiteral("no box");
         QString copied, selected;
         bool tall = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QImage image = label->grab().toImage();
-            // Text cut at the label's right edge leaves ink in its last columns.
-            const QRgb background = image.pixel(image.width() - 1, 0);
-            inkAtEdge.clear();
-            for (int y = 0; y < image.height() && inkAtEdge.isEmpty(); ++y)
-                for (int x = image.width() - 3; x < image.width(); ++x)
-                    if (qGray(image.pixel(x, y)) + 40 < qGray(background))
-                        inkAtEdge = QStringLiteral("ink at (%1, %2) of %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height());
+            // Its widest part that cannot break is what would be cut.
+            cut = label->minimumSizeHint().width() <= label->width()
+                            ? QString()
+                            : QStringLiteral("a part %1 px wide in a label %2 px wide")
+                                  .arg(label->minimumSizeHint().width()).arg(label->width());
             tall = label->heightForWidth(label->width()) <= label->height();
             QGuiApplication::clipboard()->clear();
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -108,7 +105,7 @@ private slots:
         second.keepReading = path;
         QVERIFY(!app::launch(second));
         QVERIFY(seen->shown);
-        QVERIFY2(inkAtEdge.isEmpty(), qPrintable(inkAtEdge));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         QVERIFY2(tall, "every line of the text is drawn");
         QVERIFY2(copied.contains(QStringLiteral("keeping its reading in \"%1\"").arg(native)), qPrintable(copied));
         QVERIFY2(!copied.contains(QChar(0x200B)), qPrintable(copied));

@@ -97,12 +97,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         auto* label = box->findChild<QLabel*>(QStringLiteral("text"));
         QVERIFY(label);
-        const QImage image = label->grab().toImage();
-        const QRgb background = image.pixel(image.width() - 1, 0);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = image.width() - 3; x < image.width(); ++x)
-                QVERIFY2(qGray(image.pixel(x, y)) + 40 >= qGray(background),
-                         qPrintable(QStringLiteral("ink at (%1, %2) of %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height())));
+        // Its widest part that cannot break is what would be cut.
+        QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                 qPrintable(QStringLiteral("a part %1 px wide in a label %2 px wide")
+                                .arg(label->minimumSizeHint().width()).arg(label->width())));
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
