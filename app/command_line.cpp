@@ -163,9 +163,10 @@ std::variant<Options, Told> read(int argc, char** argv)
         QStringLiteral("keep-reading"),
         //: FILE is the name given the file above; %1 is the default file.
         QCoreApplication::translate("CommandLine",
-                                    "Keep the reading between runs: start from the reading kept in FILE and "
-                                    "save it there at Pause, Reset, Exit and every minute of counting. "
-                                    "A leading ~/ in FILE stands for your home folder. "
+                                    "Keep the reading, the reminder interval and the message between runs: "
+                                    "start from what is kept in FILE and save it there at Pause, Reset, Exit, "
+                                    "every minute of counting and when a changed box is left. The reading's "
+                                    "tooltip names the file. A leading ~/ in FILE stands for your home folder. "
                                     "FILE may be left out; it is then %1.")
             .arg(defaultFile),
         fileName);

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launch.h"
 
+#include "app/come_forward.h"
+
 #include "dialogs/message_box.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
+#include "platform/desktop.h"
 #include "platform/end_requests.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace app {
 
-bool launch(const CommandLine::Options& options)
+std::optional<int> launch(const CommandLine::Options& options)
 {
     // A logout or shutdown without session management ends the program by a
     // signal: the reading is saved first, and the program ends as by Exit.
@@ -22,18 +26,35 @@ bool launch(const CommandLine::Options& options)
     if (options.keepReading) {
         store = std::make_unique<keeping::ReadingStore>(*options.keepReading);
         if (const QString held = store->lock(); !held.isEmpty()) {
+            // The user wanted the meter, and it is there.
+            if (askToComeForward(store->path())) {
+                //: On the terminal, for a second start on a kept file. %1 is
+                //: the program's name, %2 the file.
+                platform::tell(QCoreApplication::translate("launch", "%1: the meter that keeps its reading in \"%2\" is "
+                                                                     "already running, and has been brought forward.\n")
+                                   .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(store->path())),
+                               true);
+                return 0;
+            }
             dialogs::ask(dialogs::Message(held), nullptr);
-            return false;
+            return 1;
         }
     }
     auto* window = new frmVelto;
     QObject::connect(ends.get(), &platform::EndRequests::received, window, &frmVelto::saveForTheEnd);
     QObject::connect(ends.get(), &platform::EndRequests::displayLost, window, &frmVelto::saveForTheEnd);
     ends.release()->setParent(QCoreApplication::instance());
-    if (store)
+    if (store) {
+        // Gone with the window, or with the application object when the
+        // program ends without closing it (a signal).
+        auto* calls = new ForwardCalls(store->path(), [window](const QByteArray& startupId) {
+            platform::bringForward(window, startupId);
+        }, QCoreApplication::instance());
+        QObject::connect(window, &QObject::destroyed, calls, [calls] { delete calls; });
         window->keepReadingIn(std::move(store));
+    }
     window->show();
-    return true;
+    return std::nullopt;
 }
 
 } // namespace app

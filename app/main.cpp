@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     guard.reset();
     CommandLine::describeApplication();
     translations::install();
-    if (!app::launch(started))
-        return 1;
+    if (const auto ended = app::launch(started))
+        return *ended;
     return QApplication::exec();
 }

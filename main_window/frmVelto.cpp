@@ -13,6 +13,7 @@
 #include "main_window/layout.h"
 #include "main_window/placement.h"
 #include "main_window/reading_label.h"
+#include "main_window/reading_notes.h"
 #include "main_window/save_policy.h"
 #include "main_window/typed_number.h"
 #include "platform/desktop.h"
@@ -106,6 +107,7 @@ void frmVelto::createControls()
     setTabOrder(startButton, pauseButton);
     setTabOrder(pauseButton, resetButton);
     setTabOrder(resetButton, exitButton);
+    notes = std::make_unique<main_window::ReadingNotes>(readingLabel, intervalBox);
     intervalBox->setFocus();
 
     tickTimer = new QTimer(this);
@@ -154,6 +156,7 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
     else
         loadProblem = std::get<QString>(loaded);
     if (store->keeps()) {
+        notes->setKeptIn(store->path());
         auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
         if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
             !refused.isEmpty())
@@ -261,6 +264,7 @@ void frmVelto::tickUnshown()
 void frmVelto::start()
 {
     ticks.change([this] { state.Auto_On = true; });
+    noteStandingStill();
 }
 
 void frmVelto::pause()
@@ -269,6 +273,13 @@ void frmVelto::pause()
         state.Auto_On = false;
         saving->save();
     });
+    noteStandingStill();
+}
+
+void frmVelto::noteStandingStill()
+{
+    // The tick's own gate: it does nothing while the text is no number.
+    notes->setStandingStill(state.Auto_On && !meter::isNumeric(intervalText, numberFormat));
 }
 
 void frmVelto::askToReset()
@@ -293,6 +304,7 @@ void frmVelto::askToReset()
 void frmVelto::intervalEdited()
 {
     ticks.change([this] { intervalText = main_window::typedNumber(intervalBox->text(), locale()); });
+    noteStandingStill();
 }
 
 void frmVelto::intervalBoxLeft()

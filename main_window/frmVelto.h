@@ -17,6 +17,7 @@ class ReadingStore;
 }
 
 namespace main_window {
+class ReadingNotes;
 class SavePolicy;
 }
 
@@ -104,6 +105,9 @@ private:
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
+    // Tells, beyond the window at rest, whether the meter stands still though
+    // counting.
+    void noteStandingStill();
 
     // One tick, but for showing the reading: a run of ticks caught up shows
     // it once, so that a screen reader hears one change, not hundreds.
@@ -115,6 +119,7 @@ private:
     std::function<void()> beep;
     bool intervalMessagePending = false;
     main_window::SavePolicy* saving;
+    std::unique_ptr<main_window::ReadingNotes> notes;
     QElapsedTimer elapsed;
     // The tick timer runs the tick every 100 ms in effect, but wakes the
     // program only when a tick does something that must be done at its own

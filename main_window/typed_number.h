@@ -13,9 +13,13 @@ namespace main_window {
 
 // The interval as the meter reads it: a digit of any decimal script
 // (Arabic-Indic, Persian, Devanagari, full-width, ...) as the ASCII digit of
-// the same value, so that it reads as the number it shows; and where the
-// locale's decimal separator is the Arabic one (U+066B), a full stop as well,
-// which is how glibc's Arabic locales and most keyboards write it.
+// the same value, so that it reads as the number it shows; the Arabic
+// decimal separator (U+066B) as the locale's, and where the locale's is the
+// Arabic one, a full stop as well, which is how glibc's Arabic locales and
+// most keyboards write it. Direction marks are dropped, and blanks around
+// the number (ideographic, no-break and thin spaces too) trimmed. Digits of
+// two scripts in one number, or an exponent with digits other than ASCII,
+// give a text that is no number.
 std::string typedNumber(const QString& typed, const QLocale& locale);
 
 // The interval in minutes, where the box accepts the text: a number from 1

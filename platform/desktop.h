@@ -74,6 +74,12 @@ void reachedByUser(QWidget* window);
 // urgent for the window manager) until the user activates it.
 void askForAttention(QWidget* window);
 
+// Brings the window to the user for a second start of the program, which
+// asked for it: restored if minimised, raised and activated where the
+// desktop allows, with the second start's startup id (DESKTOP_STARTUP_ID)
+// on X11. On Windows the second start allows the activation.
+void bringForward(QWidget* window, const QByteArray& startupId);
+
 // Whether the running desktop honours makeTopmost(): Wayland compositors
 // ignore it, and an X11 window manager may not support it.
 bool topmostHonoured();

@@ -134,6 +134,17 @@ void askForAttention(QWidget* window)
     }
 }
 
+void bringForward(QWidget* window, const QByteArray& startupId)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    if (onX11())
+        x11::activateForUser(window, startupId);
+    else
+        window->activateWindow();
+}
+
 bool topmostHonoured()
 {
     if (onWayland())

@@ -169,6 +169,17 @@ void askForAttention(QWidget* window)
     FlashWindowEx(&flash);
 }
 
+void bringForward(QWidget* window, const QByteArray&)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // Allowed by the second start (AllowSetForegroundWindow), which the user
+    // has just started.
+    SetForegroundWindow(reinterpret_cast<HWND>(window->winId()));
+}
+
 bool topmostHonoured()
 {
     return true;

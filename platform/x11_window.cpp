@@ -379,4 +379,75 @@ void reachedByUser(QWidget* window)
     xcb_flush(c);
 }
 
+namespace {
+
+uint32_t timeOf(const QByteArray& startupId)
+{
+    const qsizetype at = startupId.lastIndexOf("_TIME");
+    if (at < 0)
+        return 0;
+    bool ok = false;
+    const qulonglong time = startupId.mid(at + 5).toULongLong(&ok);
+    return ok && time <= 0xFFFFFFFFu ? static_cast<uint32_t>(time) : 0;
+}
+
+// The server's time now, from a property change on a window of a
+// connection of its own: Qt's connection reads its own events.
+uint32_t serverTime()
+{
+    xcb_connection_t* c = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    uint32_t time = 0;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, 0, w, rootOf(c), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+        xcb_flush(c);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+            const bool property = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+            if (property)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (property)
+                break;
+        }
+    }
+    xcb_disconnect(c);
+    return time;
+}
+
+} // namespace
+
+void activateForUser(QWidget* window, const QByteArray& startupId)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window->internalWinId())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    uint32_t time = timeOf(startupId);
+    if (!time)
+        time = serverTime();
+    // Qt keeps the user time on a window of its own where it made one.
+    xcb_window_t timeWindow = id;
+    const xcb_atom_t timeWindowAtom = atom(c, "_NET_WM_USER_TIME_WINDOW");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, timeWindowAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4)
+        timeWindow = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    if (time)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, timeWindow, atom(c, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32,
+                            1, &time);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = atom(c, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;   // from an application
+    event.data.data32[1] = time;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
 } // namespace platform::x11

@@ -2,6 +2,8 @@
 #pragma once
 // What the program asks of an X11 window manager beyond what Qt asks.
 
+#include <QByteArray>
+
 #include <chrono>
 
 class QWidget;
@@ -23,6 +25,14 @@ void titleBarOnly(QWidget* window);
 // Sets or clears the ICCCM urgency hint, which some window managers and
 // panels show where they do not read _NET_WM_STATE_DEMANDS_ATTENTION.
 void setUrgent(QWidget* window, bool urgent);
+
+// Asks the window manager to activate the window for the user's action
+// in another process: its time is taken from `startupId` ("..._TIME1234",
+// as launchers pass it in DESKTOP_STARTUP_ID), or else the X server's time
+// now, the moment of that action, and given as the window's user time
+// and in _NET_ACTIVE_WINDOW, so that focus-stealing prevention lets it
+// through.
+void activateForUser(QWidget* window, const QByteArray& startupId);
 
 // For a window that appears by itself while the user types elsewhere, just
 // before it is mapped (new, or withdrawn from its icon): the states a window

@@ -130,6 +130,8 @@ frMessage::frMessage(const QString& message)
     // It opens while the user may be typing elsewhere: the keys stay there.
     // Qt reads this when it makes the native window.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // So inactive, it shows the tooltip that holds a message cut short.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     platform::makeTopmost(this);
     platform::withoutControlBox(this);
 

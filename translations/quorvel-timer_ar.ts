@@ -158,11 +158,6 @@
         <translation>ملف</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>الاحتفاظ بالقراءة بين مرات التشغيل: البدء من القراءة المحفوظة في «ملف» وحفظها فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف»، وعندها يكون %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 راجع ‎--help.</translation>
@@ -200,6 +195,11 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>مجلد الملف بعد ‎--keep-reading، «%1»، له اسم ليس ترميز UTF-8 صالحًا، لذا لا يمكن استخدامه كما أُعطي تمامًا. أعطِ الملف بمسار كامل بترميز UTF-8، أو شغّل البرنامج من مجلد آخر.</translation>
     </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>الاحتفاظ بالقراءة وفاصل التذكير والرسالة بين مرات التشغيل: البدء مما هو محفوظ في «ملف» وحفظه فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ وعند مغادرة خانة تغيّرت. يذكر تلميح القراءة اسم الملف. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف»، وعندها يكون %1.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -233,6 +233,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>محفوظة في %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>متوقف: خانة الفاصل لا تحتوي على رقم</translation>
     </message>
 </context>
 <context>
@@ -603,6 +616,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>الخطأ %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: العدّاد الذي يحفظ قراءته في «%2» يعمل بالفعل، وقد أُحضر إلى الواجهة.
+</translation>
     </message>
 </context>
 <context>

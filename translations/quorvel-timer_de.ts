@@ -183,11 +183,6 @@
         </translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Den Zählerstand über das Programmende hinaus behalten: beim Start den in DATEI gespeicherten Stand übernehmen und ihn bei Pause, Zurücksetzen, Beenden und in jeder gezählten Minute dort speichern. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
-    </message>
-    <message>
         <source>The file after --keep-reading begins with ~, which stands for your home folder, but no home folder is known (HOME is not set, and the user database names none). Give the file with a full path.</source>
         <translation>Die Datei nach --keep-reading beginnt mit ~, das für Ihren Persönlichen Ordner steht, aber es ist kein Persönlicher Ordner bekannt (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei mit vollständigem Pfad an.</translation>
     </message>
@@ -195,6 +190,11 @@
         <source>No home folder is known to keep the reading in (HOME is not set, and the user database names none). Give the file: --keep-reading=FILE.</source>
         <extracomment>FILE is the name given the file in --help.</extracomment>
         <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand behalten werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus behalten: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Stillstand: Im Intervallfeld steht keine Zahl</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,16 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: Der Zähler, der seinen Stand in „%2“ speichert, läuft bereits und wurde in den Vordergrund geholt.
+</translation>
     </message>
 </context>
 <context>

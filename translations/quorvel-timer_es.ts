@@ -158,11 +158,6 @@
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conservar la lectura entre ejecuciones: empezar desde la lectura guardada en ARCHIVO y guardarla allí al pausar, al poner a cero, al salir y en cada minuto contado. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse; entonces es %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Consulte --help.</translation>
@@ -195,6 +190,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>La carpeta del archivo que sigue a --keep-reading, «%1», tiene un nombre que no es UTF-8 válido, así que no puede usarse tal como se ha dado. Indique el archivo con una ruta completa en UTF-8 o inicie el programa desde otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conservar la lectura, el intervalo del recordatorio y el mensaje entre ejecuciones: empezar desde lo guardado en ARCHIVO y guardarlo allí al pausar, al poner a cero, al salir, en cada minuto contado y al salir de una casilla modificada. La información emergente de la lectura indica el archivo. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse; entonces es %1.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Detenido: la casilla del intervalo no contiene ningún número</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,16 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: el contador que guarda su lectura en «%2» ya está en marcha, y se ha traído al frente.
+</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,6 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conserver le relevé d’une exécution à l’autre&#xa0;: repartir du relevé conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant et à chaque minute comptée. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis&#x202f;; c’est alors %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Voir --help.</translation>
@@ -195,6 +190,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>Le dossier du fichier qui suit --keep-reading, «&#xa0;%1&#xa0;», a un nom qui n’est pas de l’UTF-8 valide&#x202f;; il ne peut donc pas être utilisé tel quel. Indiquez le fichier avec un chemin complet en UTF-8, ou lancez le programme depuis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conserver le relevé, l’intervalle de rappel et le message d’une exécution à l’autre&#xa0;: repartir de ce qui est conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant, à chaque minute comptée et en quittant un champ modifié. L’infobulle du relevé indique le fichier. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis&#x202f;; c’est alors %1.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Conservé dans %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>À l’arrêt&#xa0;: le champ de l’intervalle ne contient aucun nombre</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,16 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1&#xa0;: le compteur qui conserve son relevé dans «&#xa0;%2&#xa0;» est déjà lancé, et a été mis au premier plan.
+</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,6 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conservare la lettura tra un avvio e l’altro: ripartire dalla lettura conservata in FILE e salvarla lì quando si preme Pausa, Azzera o Esci e a ogni minuto contato. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere; in tal caso è %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Vedere --help.</translation>
@@ -195,6 +190,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>La cartella del file dopo --keep-reading, «%1», ha un nome che non è UTF-8 valido, quindi non può essere usata esattamente come indicato. Indicare il file con un percorso completo in UTF-8 o avviare il programma da un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Conservare la lettura, l’intervallo del promemoria e il messaggio tra un avvio e l’altro: ripartire da quanto conservato in FILE e salvarlo lì quando si preme Pausa, Azzera o Esci, a ogni minuto contato e quando si lascia una casella modificata. Il suggerimento della lettura indica il file. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere; in tal caso è %1.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Conservato in %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Fermo: la casella dell’intervallo non contiene alcun numero</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,16 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>errore %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: il contatore che conserva la sua lettura in «%2» è già in esecuzione ed è stato portato in primo piano.
+</translation>
     </message>
 </context>
 <context>

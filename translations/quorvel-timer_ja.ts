@@ -158,11 +158,6 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>計測値を次回の起動まで保持します: ファイルに保持された計測値から始め、一時停止、リセット、終了のときと計測中の 1 分ごとにそこへ保存します。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 --help を参照してください。</translation>
@@ -194,6 +189,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>--keep-reading の後のファイルがあるフォルダー「%1」の名前が有効な UTF-8 ではないため、指定どおりに使うことができません。UTF-8 の絶対パスでファイルを指定するか、別のフォルダーから起動してください。</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します: ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中の 1 分ごと、変更した欄から離れたときにそこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
     </message>
 </context>
 <context>
@@ -228,6 +228,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>保存先: %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>停止中: 間隔の欄に数値が入っていません</translation>
     </message>
 </context>
 <context>
@@ -578,6 +591,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>エラー %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: 計測値を「%2」に保持しているメーターはすでに実行中のため、前面に表示しました。
+</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,6 @@
         <translation>PLIK</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Zachowuj odczyt między uruchomieniami: zacznij od odczytu zachowanego w PLIKU i zapisuj go tam przy Pauzie, Zerowaniu, Zakończeniu i co minutę liczenia. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć; wtedy jest to %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Zobacz --help.</translation>
@@ -197,6 +192,11 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>Katalog pliku po --keep-reading, „%1”, ma nazwę, która nie jest poprawnym UTF-8, więc nie można jej użyć dokładnie tak, jak ją podano. Podaj plik z pełną ścieżką w UTF-8 albo uruchom program z innego katalogu.</translation>
     </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Zachowuj odczyt, interwał przypomnienia i wiadomość między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć; wtedy jest to %1.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -230,6 +230,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Zachowywany w %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Stoi w miejscu: w polu interwału nie ma liczby</translation>
     </message>
 </context>
 <context>
@@ -588,6 +601,16 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>błąd %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: licznik, który zachowuje odczyt w „%2”, już działa i został przeniesiony na wierzch.
+</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,6 @@
         <translation>ARQUIVO</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Manter a leitura entre execuções: começar da leitura mantida em ARQUIVO e salvá-la nele ao Pausar, Zerar e Sair e a cada minuto contado. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido; nesse caso, é %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 Veja --help.</translation>
@@ -195,6 +190,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>A pasta do arquivo depois de --keep-reading, “%1”, tem um nome que não é UTF-8 válido, por isso não pode ser usada exatamente como foi dada. Indique o arquivo com o caminho completo em UTF-8 ou inicie o programa a partir de outra pasta.</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Manter a leitura, o intervalo do lembrete e a mensagem entre execuções: começar do que está mantido em ARQUIVO e salvar nele ao Pausar, Zerar e Sair, a cada minuto contado e ao sair de uma caixa alterada. A dica da leitura indica o arquivo. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido; nesse caso, é %1.</translation>
     </message>
 </context>
 <context>
@@ -229,6 +229,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Mantido em %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Parado: a caixa do intervalo não contém nenhum número</translation>
     </message>
 </context>
 <context>
@@ -583,6 +596,16 @@ Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenh
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>erro %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: o medidor que mantém sua leitura em “%2” já está em execução e foi trazido para a frente.
+</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,6 @@
         <translation>ФАЙЛ</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Сохранять показания между запусками: начинать с показаний, сохранённых в ФАЙЛЕ, и записывать их туда при паузе, сбросе, выходе и каждую минуту счёта. ~/ в начале ФАЙЛА обозначает вашу домашнюю папку. ФАЙЛ можно не указывать; тогда это %1.</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 См. --help.</translation>
@@ -197,6 +192,11 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>Имя папки файла после --keep-reading, «%1», не является допустимым UTF-8, поэтому его нельзя использовать в точности так, как оно задано. Укажите файл с полным путём в UTF-8 или запустите программу из другой папки.</translation>
     </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>Сохранять показания, интервал напоминания и сообщение между запусками: начинать с того, что сохранено в ФАЙЛЕ, и записывать это туда при паузе, сбросе, выходе, каждую минуту счёта и при уходе из изменённого поля. Всплывающая подсказка показаний называет файл. ~/ в начале ФАЙЛА обозначает вашу домашнюю папку. ФАЙЛ можно не указывать; тогда это %1.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -230,6 +230,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>Сохраняется в %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>Стоит на месте: в поле интервала нет числа</translation>
     </message>
 </context>
 <context>
@@ -588,6 +601,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>ошибка %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: счётчик, который хранит показания в «%2», уже запущен и выведен на передний план.
+</translation>
     </message>
 </context>
 <context>

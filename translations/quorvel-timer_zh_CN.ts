@@ -158,11 +158,6 @@
         <translation>文件</translation>
     </message>
     <message>
-        <source>Keep the reading between runs: start from the reading kept in FILE and save it there at Pause, Reset, Exit and every minute of counting. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>在多次运行之间保留读数：从“文件”中保留的读数开始，并在暂停、重置、退出时以及计时中的每一分钟把读数保存到其中。“文件”开头的 ~/ 表示您的主文件夹。“文件”可以省略，此时为 %1。</translation>
-    </message>
-    <message>
         <source>%1 See --help.</source>
         <extracomment>%1 is what is wrong, as Qt words it (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
         <translation>%1 请参阅 --help。</translation>
@@ -194,6 +189,11 @@
         <source>The folder of the file after --keep-reading, &quot;%1&quot;, has a name that is not valid UTF-8, so it cannot be used exactly as given. Give the file with a full path in UTF-8, or start from another folder.</source>
         <extracomment>%1 is the folder.</extracomment>
         <translation>--keep-reading 后面的文件所在文件夹“%1”的名称不是有效的 UTF-8，因此无法按原样使用。请用 UTF-8 的完整路径指定文件，或从其他文件夹启动。</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
+        <translation>在多次运行之间保留读数、提醒间隔和消息：从“文件”中保留的内容开始，并在暂停、重置、退出时、计时中的每一分钟以及离开已修改的输入框时保存到其中。读数的工具提示会显示该文件。“文件”开头的 ~/ 表示您的主文件夹。“文件”可以省略，此时为 %1。</translation>
     </message>
 </context>
 <context>
@@ -228,6 +228,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot;, or &quot;RTL&quot; for a language written from right to left.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNotes</name>
+    <message>
+        <source>Kept in %1</source>
+        <extracomment>The reading&apos;s tooltip, with --keep-reading. %1 is the kept file.</extracomment>
+        <translation>保存在 %1</translation>
+    </message>
+    <message>
+        <source>Standing still: the interval box holds no number</source>
+        <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
+        <translation>停滞：间隔框中没有数字</translation>
     </message>
 </context>
 <context>
@@ -578,6 +591,16 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>错误 %1</translation>
+    </message>
+</context>
+<context>
+    <name>launch</name>
+    <message>
+        <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
+</source>
+        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1：将读数保存在“%2”中的计时器已在运行，已将其调到前台。
+</translation>
     </message>
 </context>
 <context>

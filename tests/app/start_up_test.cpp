@@ -6,17 +6,55 @@
 #include "kept_files.h"
 #include "keeping/reading_store.h"
 #include "main_window/frmVelto.h"
+#include "main_window/reading_label.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include "app/come_forward.h"
+#include "child_process.h"
+#include "other_user.h"
+
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 using namespace testing_support;
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A listening socket at `path`, as a squatter would make one.
+int listenAt(const QByteArray& path)
+{
+    ::unlink(path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0)
+        return -1;
+    return fd;
+}
+
+// What a squatter does with each caller.
+enum class Squatter { Silent, Garbage, OtherUser, Stale, NotASocket };
+
+} // namespace
+Q_DECLARE_METATYPE(Squatter)
+#endif
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -43,7 +81,7 @@ private slots:
         auto seen = answerNextBox(press(QMessageBox::Ok));
         CommandLine::Options second;
         second.keepReading = path;
-        QVERIFY(!app::launch(second));
+        QCOMPARE(app::launch(second), std::optional<int>(1));
         QVERIFY(seen->shown);
         QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping::shown(path))),
                  qPrintable(seen->text));
@@ -132,10 +170,138 @@ private slots:
         });
         CommandLine::Options second;
         second.keepReading = path;
-        QVERIFY(!app::launch(second));
+        QCOMPARE(app::launch(second), std::optional<int>(1));
         QVERIFY(seen->shown);
         QVERIFY(openAfterRepeats);
     }
+
+#ifdef Q_OS_UNIX
+    // Where something else answers for the meter that keeps the file (or
+    // nothing does), the second start is refused as before, at once or
+    // after a few seconds, never held up for good; an answer from another
+    // user's process is not taken.
+    void aSquattedChannelIsNotTaken_data()
+    {
+        QTest::addColumn<Squatter>("squatter");
+        QTest::newRow("silent") << Squatter::Silent;
+        QTest::newRow("garbage") << Squatter::Garbage;
+        QTest::newRow("another user's") << Squatter::OtherUser;
+        QTest::newRow("stale socket") << Squatter::Stale;
+        QTest::newRow("not a socket") << Squatter::NotASocket;
+    }
+
+    void aSquattedChannelIsNotTaken()
+    {
+        QFETCH(Squatter, squatter);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        keeping::ReadingStore first(path);
+        QVERIFY(first.lock().isEmpty());
+        const QByteArray channel = app::callPath(path);
+        QVERIFY(!channel.isEmpty());
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        std::unique_ptr<ChildProcess> child;
+        const auto ended = qScopeGuard([&] {
+            if (child)
+                ::kill(child->pid(), SIGKILL);
+            ::close(ready[0]);
+            ::close(ready[1]);
+        });
+        if (squatter == Squatter::NotASocket) {
+            ::unlink(channel.constData());
+            QVERIFY(putFile(QFile::decodeName(channel), "Quorvel Timer: came forward\n"));
+        } else if (squatter == Squatter::Stale || squatter == Squatter::Silent) {
+            const int fd = listenAt(channel);
+            QVERIFY(fd >= 0);
+            // Stale: no one listens any more. Silent: no one ever accepts.
+            if (squatter == Squatter::Stale)
+                ::close(fd);
+        } else {
+            // Another user's socket is made where that user may write, and
+            // then put in place, as no other user could put it there.
+            const QByteArray made = squatter == Squatter::OtherUser
+                ? QFile::encodeName(dir.filePath(QStringLiteral("theirs.sock")))
+                : channel;
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                  | QFileDevice::ExeOther);
+            child = std::make_unique<ChildProcess>([&] {
+                if (squatter == Squatter::OtherUser && !becomeUser(unusedUid()))
+                    return 2;
+                const int fd = listenAt(made);
+                [[maybe_unused]] const auto told = ::write(ready[1], "!", 1);
+                for (;;) {
+                    const int caller = ::accept(fd, nullptr, nullptr);
+                    char buffer[1024];
+                    [[maybe_unused]] const auto got = ::recv(caller, buffer, sizeof buffer, 0);
+                    const QByteArray answer = squatter == Squatter::Garbage ? QByteArray(5000, '\n')
+                                                                             : QByteArray("Quorvel Timer: came forward\n");
+                    [[maybe_unused]] const auto sent = ::send(caller, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+                    ::close(caller);
+                }
+            });
+            char byte = 0;
+            QCOMPARE(::read(ready[0], &byte, 1), 1);
+            if (made != channel && ::rename(made.constData(), channel.constData()) != 0)
+                QSKIP("the private folder is on another file system than the test's");
+        }
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        CommandLine::Options second;
+        second.keepReading = path;
+        QCOMPARE(app::launch(second), std::optional<int>(1));
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("already running")), qPrintable(seen->text));
+    }
+
+    // A caller that says nothing, or too much, is dropped: the meter keeps
+    // counting and comes forward for the next real second start.
+    void aHostileCallerIsDropped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        CommandLine::Options options;
+        options.keepReading = path;
+        QCOMPARE(app::launch(options), std::nullopt);
+        const auto meters = QApplication::topLevelWidgets();
+        const auto found = std::find_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); });
+        QVERIFY(found != meters.end());
+        w = static_cast<frmVelto*>(*found);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->startButton);
+        w->showMinimized();
+
+        const QByteArray channel = app::callPath(path);
+        const auto caller = [&](const QByteArray& says) {
+            return std::make_unique<ChildProcess>([&] {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::memcpy(address.sun_path, channel.constData(), static_cast<size_t>(channel.size()));
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                    return 2;
+                [[maybe_unused]] const auto sent = ::send(fd, says.constData(), static_cast<size_t>(says.size()), MSG_NOSIGNAL);
+                // Holds on until the meter lets go.
+                char byte = 0;
+                while (::recv(fd, &byte, 1, 0) > 0) {
+                }
+                return 0;
+            });
+        };
+        auto silent = caller({});
+        auto flood = caller(QByteArray(100000, 'x'));
+        auto half = caller("Quorvel Timer: come forward\nno end of line");
+        // Dropped, each of them: their calls end.
+        for (auto* c : {silent.get(), flood.get(), half.get()})
+            QTRY_VERIFY_WITH_TIMEOUT(!c->running(), 20000);
+        ChildProcess second([&] { return app::askToComeForward(path) ? 0 : 1; });
+        QTRY_VERIFY_WITH_TIMEOUT(!second.running(), 20000);
+        QCOMPARE(second.wait().code, 0);
+        QTRY_VERIFY(!w->isMinimized());
+        const QString reading = w->readingLabel->text();
+        QTRY_VERIFY(w->readingLabel->text() != reading);
+    }
+#endif
 };
 
 QTEST_MAIN(StartUpTest)

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A long reminder on a real X server, as drawn: every line of the message
-shows whole, and a message beyond half the screen fills it with whole lines.
+shows whole, and a message beyond half the screen fills it with whole lines;
+the pointer resting on a message cut short shows the whole of it in a
+tooltip, though the reminder opened without the keyboard.
 
 Usage: long_reminder_e2e.py PROGRAM   (run inside dbus-run-session)
 """
@@ -10,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, wait_for  # noqa: E402
+from xsession import XSession, eventually, wait_for  # noqa: E402
 from report import Report  # noqa: E402
 
 # More than half the label wide and less than all of it, so each word takes a
@@ -72,6 +74,13 @@ def main(program):
                 step = lines[1][0] - lines[0][0]
                 check(height + step > screen_height // 2 and len(lines) < words,
                       f"40 words: as many lines as fit ({len(lines)}, {height} px high)")
+                active = x.run(["xdotool", "getactivewindow"]).strip()
+                check(active != str(reminder), f"40 words: the reminder is inactive (the active window is {active})")
+                x.run(["xdotool", "mousemove", "--window", str(reminder), "140", "40"])
+                # Qt's tooltips are windows of their own, of the tooltip type.
+                check(eventually(lambda: any("TOOLTIP" in x.prop(w, "_NET_WM_WINDOW_TYPE")
+                                             for w in x.windows(".*") if w != reminder), 5),
+                      "40 words: resting on the message shows its tooltip")
             check(width == 289, f"{words} words: the reminder keeps its width ({width})")
             app.terminate()
             app.wait(10)

@@ -28,6 +28,7 @@ import a11y  # noqa: E402
 
 APP = "Quorvel Timer"
 MESSAGE = "Stand up and stretch"
+STILL = "Standing still: the interval box holds no number"
 # Five seconds of counting before the first reminder, at minute 1: time to
 # go to another program.
 KEPT = "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 55\nTenths= 0\n"
@@ -157,6 +158,20 @@ def main(program):
         check("_NET_WM_STATE_HIDDEN" not in x.prop(reminder, "_NET_WM_STATE"), "the next reminder restored it")
         spoken_once(reading_event("000000:02:00.0"), reading_event("000000:02:02.0"))
 
+        # The user empties the interval box while counting: the meter stands
+        # still, and Orca, in the box, says so; a number sets it going again.
+        x.key("shift+Tab")
+        x.key("shift+Tab")
+        x.key("ctrl+a")
+        x.key("BackSpace")
+        eventually(lambda: STILL in " ".join(spoken_after(read_lines(orca_log), "Screen reader on.") or []),
+                   20, poll=0.5)
+        check(label.description.startswith(STILL), f"the reading's description tells it ({label.description!r})")
+        stood = label.name
+        x.type("1")
+        wait_for(lambda: label.name > stood, 10, "the meter to count again", poll=0.2)
+        check(not label.description.startswith(STILL), f"the reading's description is as before ({label.description!r})")
+
         # Ended while the program runs: its events wake Orca to handle the signal.
         orca.terminate()
         try:
@@ -186,6 +201,8 @@ def main(program):
         times = " ".join(back or []).count(MESSAGE)
         check(times == 1, f"the message is spoken once when the next reminder restores it from minimised "
                           f"({times} times)")
+        times = sum(STILL in s for s in said)
+        check(times == 1, f"Orca says once that the meter stands still ({times} times)")
         if report.failed:
             orca_out.seek(0)
             print("--- Orca's messages ---\n" + orca_out.read(), flush=True)

@@ -439,6 +439,35 @@ private slots:
         QCOMPARE(w->intervalBox->text(), QStringLiteral("2.5"));
     }
 
+    // Where the reading is kept is in its tooltip and its description, the
+    // home folder as ~; standing still is told above it.
+    void theReadingSaysWhereItIsKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sub/Velto.ini"));
+        const QString fields = w->readingLabel->accessibleDescription();
+        reopen(path);
+        const QString kept = QStringLiteral("Kept in %1").arg(QDir::toNativeSeparators(path));
+        QCOMPARE(w->readingLabel->toolTip(), kept);
+        QCOMPARE(w->readingLabel->accessibleDescription(), kept + QLatin1Char('\n') + fields);
+        realClick(w->startButton);
+        w->intervalBox->clear();
+        const QString still = QStringLiteral("Standing still: the interval box holds no number");
+        QCOMPARE(w->readingLabel->toolTip(), still + QLatin1Char('\n') + kept);
+        QCOMPARE(w->intervalBox->toolTip(), still);
+        QTest::keyClicks(w->intervalBox, QStringLiteral("5"));
+        QCOMPARE(w->readingLabel->toolTip(), kept);
+        QCOMPARE(w->intervalBox->toolTip(), QString());
+
+#ifdef Q_OS_UNIX
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", dir.path().toLocal8Bit());
+        reopen(path);
+        qputenv("HOME", home);
+        QCOMPARE(w->readingLabel->toolTip(), QStringLiteral("Kept in ~/sub/Velto.ini"));
+#endif
+    }
+
     void withoutTheOptionNothingIsWritten()
     {
         QStandardPaths::setTestModeEnabled(true);

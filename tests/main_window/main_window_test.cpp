@@ -719,6 +719,16 @@ private slots:
         QTest::newRow("Roman numeral five") << QStringLiteral("\u2164") << true;
         QTest::newRow("control characters") << QString::fromUtf8("5\u0007") << true;
         QTest::newRow("very long") << QString(40000, QLatin1Char('9')) << true;
+        // What input methods and other keyboards put around the number.
+        QTest::newRow("ideographic spaces") << QStringLiteral("\u3000\uFF15\uFF19\u3000") << false;
+        QTest::newRow("no-break and thin spaces") << QStringLiteral("\u00A05\u2009\u202F") << false;
+        QTest::newRow("direction marks") << QStringLiteral("\u200F\u0662\u061C\u0665\u200E") << false;
+        QTest::newRow("only an ideographic space") << QStringLiteral("\u3000") << true;
+        QTest::newRow("a blank inside") << QStringLiteral("1\u30005") << true;
+        // One number, one script; the exponent in ASCII digits only.
+        QTest::newRow("Arabic-Indic and ASCII digits") << QStringLiteral("\u06655") << true;
+        QTest::newRow("Persian and Arabic-Indic digits") << QStringLiteral("\u06F1\u0665") << true;
+        QTest::newRow("an Arabic-Indic exponent") << QStringLiteral("\u0661e\u0661") << true;
     }
 
     void intervalValidation()
@@ -784,6 +794,56 @@ private slots:
         QVERIFY(!frMessage::instance());
         QCOMPARE(QString::fromStdString(meter::readingText(w->state)),
                  counts ? QStringLiteral("000000:05:01.9") : QStringLiteral("000000:04:59.9"));
+        // Standing still is told exactly when it stands still.
+        QCOMPARE(w->readingLabel->toolTip().isEmpty(), counts);
+    }
+
+    // While counting stands still for want of a number, the reading's and the
+    // interval box's tooltip and accessible description say so; nothing
+    // else changes, and the moment it counts again they are empty as before.
+    void standingStillIsTold()
+    {
+        const QString still = QStringLiteral("Standing still: the interval box holds no number");
+        // The reading's description names its fields, as before.
+        const QString fields = w->readingLabel->accessibleDescription();
+        QVERIFY(!fields.isEmpty());
+        const auto told = [&](const QString& expected) {
+            for (QWidget* widget : {static_cast<QWidget*>(w->readingLabel), static_cast<QWidget*>(w->intervalBox)}) {
+                const QString description = widget == w->intervalBox ? expected
+                    : expected.isEmpty()                             ? fields
+                                                                     : expected + QLatin1Char('\n') + fields;
+                QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(widget);
+                if (widget->toolTip() != expected || widget->accessibleDescription() != description
+                    || shown->text(QAccessible::Description) != description) {
+                    qWarning() << widget->objectName() << widget->toolTip() << shown->text(QAccessible::Description);
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(told(QString()));
+        w->intervalBox->setFocus();
+        w->intervalBox->clear();
+        QVERIFY(told(QString()));   // stopped: nothing stands still
+        w->startButton->setFocus();
+        const QImage before = w->grab().toImage();
+        realClick(w->startButton);
+        QVERIFY(told(still));
+        tick(5);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.0"));
+        QCOMPARE(w->grab().toImage(), before);
+        w->intervalBox->setFocus();
+        QTest::keyClicks(w->intervalBox, QStringLiteral("x"));
+        QVERIFY(told(still));
+        w->intervalBox->clear();
+        QTest::keyClicks(w->intervalBox, QStringLiteral("7"));
+        QVERIFY(told(QString()));
+        tick(5);
+        QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.5"));
+        w->intervalBox->clear();
+        QVERIFY(told(still));
+        realClick(w->pauseButton);
+        QVERIFY(told(QString()));
     }
 
     // A Persian or an Arabic interval reminds at the minute it says.
@@ -829,6 +889,11 @@ private slots:
         QTest::newRow("Egyptian 59.5") << egyptian << QStringLiteral("59.5") << true;
         const QLocale persian(QLocale::Persian, QLocale::Iran);
         QTest::newRow("Persian \u06F2\u066B\u06F5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << false;
+        // The Arabic separator separates decimals and nothing else, in any locale.
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("American \u0662\u066B\u0665") << american << QStringLiteral("\u0662\u066B\u0665") << false;
+        QTest::newRow("German \u0662\u066B\u0665") << german << QStringLiteral("\u0662\u066B\u0665") << false;
+        QTest::newRow("American 2,5") << american << QStringLiteral("2,5") << true;
     }
 
     void decimalSeparatorFollowsTheLocale()
