@@ -141,7 +141,7 @@ private slots:
         });
         CommandLine::Options second;
         second.keepReading = path;
-        QVERIFY(!app::launch(second));
+        QCOMPARE(app::launch(second), std::optional<int>(1));
         QVERIFY(seen->shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         QVERIFY2(tall, "every line of the text is drawn");
