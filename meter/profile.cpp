@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace meter::profile {
@@ -255,8 +256,6 @@ std::string writeKeys(std::string_view text, std::string_view wanted, const std:
     const auto range = findSection(original, wanted);
     std::size_t insertAt = out.size();
     if (!range) {
-        // Appended piece by piece: MinGW's g++ 12 sees an overlap in
-        // "[" + std::string(...) that is not there (-Werror=restrict).
         std::string header = "[";
         header.append(wanted).append("]").append(eol);
         out.push_back(std::move(header));

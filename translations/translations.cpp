@@ -70,11 +70,12 @@ QTranslator* loaded(const QString& file)
 
 QStringList wanted(const Environment& environment, const QStringList& uiLanguages)
 {
-    QStringList list = languageList(environment("LANGUAGE"));
 #ifdef Q_OS_WIN
+    QStringList list = languageList(environment("LANGUAGE"));
     if (list.isEmpty())
         for (const QString& language : uiLanguages)
             list << plainName(language);
+    return list;
 #else
     Q_UNUSED(uiLanguages);
     QByteArray locale;
@@ -83,12 +84,22 @@ QStringList wanted(const Environment& environment, const QStringList& uiLanguage
         if (!locale.isEmpty())
             break;
     }
-    const QString messages = plainName(QString::fromLocal8Bit(locale));
-    if (messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX"))
+    // glibc ignores LANGUAGE under the locale C itself (which POSIX names
+    // too), not under C.UTF-8.
+    if (locale.isEmpty() || locale == "C" || locale == "POSIX")
         return {};
-    list << messages;
-#endif
+    // LANGUAGE alone when it is set, up to an entry C, which ends the search.
+    const QStringList languages = languageList(environment("LANGUAGE"));
+    if (languages.isEmpty())
+        return {plainName(QString::fromLocal8Bit(locale))};
+    QStringList list;
+    for (const QString& name : languages) {
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            break;
+        list << name;
+    }
     return list;
+#endif
 }
 
 QString chosen(const QStringList& wanted, const QStringList& shipped)

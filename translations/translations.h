@@ -15,10 +15,13 @@ namespace translations {
 using Environment = std::function<QByteArray(const char* name)>;
 
 // The languages the user asks for, most wanted first, in the form "de_AT".
-// On Unix as gettext reads them: LANGUAGE's list, then the first of LC_ALL,
-// LC_MESSAGES and LANG that is set; nothing at all under the C or POSIX
-// locale, which LANGUAGE does not override. On Windows LANGUAGE's list, or
-// else the user's display languages (`uiLanguages`, "de-AT" or "de").
+// On Unix as gettext reads them: nothing under the locale C or POSIX (the
+// first of LC_ALL, LC_MESSAGES and LANG that is set, C when none is), which
+// LANGUAGE does not override; else LANGUAGE's list up to an entry C or
+// POSIX, or that locale's own name when LANGUAGE is unset or empty. Unlike
+// gettext, a locale counts whether or not it is installed. On Windows
+// LANGUAGE's list, or else the user's display languages (`uiLanguages`,
+// "de-AT" or "de").
 QStringList wanted(const Environment& environment, const QStringList& uiLanguages);
 
 // The first wanted language that is shipped, as it is named among

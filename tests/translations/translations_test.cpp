@@ -46,14 +46,21 @@ TEST(Translations, TheLanguageIsPickedAsGettextPicksIt)
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "en_GB.UTF-8"}}, ""},
         {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", ""}}, "fr"},
-        // LANGUAGE first, in its order, but never under C or POSIX.
+        // LANGUAGE alone when set, in its order, up to an entry C; never
+        // under the locale C or POSIX, but under C.UTF-8.
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:fr"}}, "de"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ja:fr_CA:de"}}, "fr"},
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, ""},
         {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "ko"}}, ""},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "tlh"}}, ""},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "C"}}, ""},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "C:de"}}, ""},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:POSIX:de"}}, "fr"},
         {{{"LANGUAGE", "de"}}, ""},
         {{{"LANG", "C"}, {"LANGUAGE", "de"}}, ""},
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, ""},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, "de"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de"}}, "de"},
+        {{{"LANG", "C.UTF-8"}}, ""},
         {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, ""},
         // The one country shipped, unless the script differs.
         {{{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
