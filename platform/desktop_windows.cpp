@@ -221,7 +221,8 @@ std::optional<QByteArray> inCodePage(const QString& text, UINT page)
 
 // The quotation marks, dashes and ellipsis of the program's own texts, as
 // plain characters where the code page lacks them (no console's has „“ or
-// «», for one): a console program's redirected text keeps its words.
+// «», for one), and its marks of direction left out there: a console
+// program's redirected text keeps its words.
 QString plainPunctuation(QString text, UINT page)
 {
     static const struct {
@@ -229,7 +230,11 @@ QString plainPunctuation(QString text, UINT page)
         const char* plain;
     } marks[] = {{u'\u201E', "\""}, {u'\u201C', "\""}, {u'\u201D', "\""}, {u'\u00AB', "\""}, {u'\u00BB', "\""},
                  {u'\u2039', "'"},  {u'\u203A', "'"},  {u'\u2018', "'"},  {u'\u2019', "'"},  {u'\u201A', "'"},
-                 {u'\u300C', "\""}, {u'\u300D', "\""}, {u'\u2013', "-"},  {u'\u2014', "-"},  {u'\u2026', "..."}};
+                 {u'\u300C', "\""}, {u'\u300D', "\""}, {u'\u2013', "-"},  {u'\u2014', "-"},  {u'\u2026', "..."},
+                 // The marks that keep a path's direction in a right-to-left
+                 // text, which nothing shows.
+                 {u'\u2066', ""},   {u'\u2067', ""},   {u'\u2068', ""},   {u'\u2069', ""},   {u'\u200E', ""},
+                 {u'\u200F', ""},   {u'\u061C', ""}};
     for (const auto& [mark, plain] : marks) {
         const QChar c(mark);
         if (text.contains(c) && !inCodePage(QString(c), page))
