@@ -3,6 +3,7 @@
 
 #include "identity.h"
 #include "keeping/file_system.h"
+#include "keeping_messages/messages.h"
 #include "keeping/reading_store.h"
 #include "platform/desktop.h"
 #include "translations/translations.h"
@@ -155,7 +156,7 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = keeping::shown(keeping::ReadingStore::defaultPath());
+    const QString defaultFile = keeping_messages::path(keeping::ReadingStore::defaultPath());
     //: The name --help gives the file after --keep-reading, in capitals as a
     //: placeholder.
     const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
@@ -250,7 +251,7 @@ std::variant<Options, Told> read(int argc, char** argv)
                                                      "The folder of the file after --keep-reading, \"%1\", has a name "
                                                      "that is not valid UTF-8, so it cannot be used exactly as given. Give "
                                                      "the file with a full path in UTF-8, or start from another folder.")
-                             .arg(keeping::shown(QFileInfo(*options.keepReading).absolutePath())));
+                             .arg(keeping_messages::path(QFileInfo(*options.keepReading).absolutePath())));
     }
     return options;
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/message_box.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 #include "platform/desktop.h"
 #include "platform/end_requests.h"
@@ -25,9 +26,9 @@ std::optional<int> launch(const CommandLine::Options& options)
     std::unique_ptr<keeping::ReadingStore> store;
     if (options.keepReading) {
         store = std::make_unique<keeping::ReadingStore>(*options.keepReading);
-        if (const QString held = store->lock(); !held.isEmpty()) {
+        if (const auto held = store->lock()) {
             // The user wanted the meter, and it is there.
-            if (askToComeForward(store->path())) {
+            if (held->kind == keeping::Problem::Kind::AnotherMeter && askToComeForward(store->path())) {
                 //: On the terminal, for a second start on a kept file. %1 is
                 //: the program's name, %2 the file.
                 platform::tell(QCoreApplication::translate("launch", "%1: the meter that keeps its reading in \"%2\" is "
@@ -36,7 +37,7 @@ std::optional<int> launch(const CommandLine::Options& options)
                                true);
                 return 0;
             }
-            dialogs::ask(dialogs::Message(held), nullptr);
+            dialogs::ask(dialogs::Message(keeping_messages::told(*held)), nullptr);
             return 1;
         }
     }

@@ -3,11 +3,11 @@
 // The kept file's dealings with the file system; file_system_unix.cpp and
 // file_system_windows.cpp hold what differs.
 
+#include "keeping/problem.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,7 +20,7 @@ namespace keeping {
 struct Existing {
     bool exists = false;
     QByteArray bytes;
-    QString refused;
+    std::optional<Problem> refused;
 };
 
 // Only a regular file is read, and only up to the size limit: a device, a
@@ -28,46 +28,23 @@ struct Existing {
 // saving would replace it.
 Existing readExisting(const QString& path);
 
+// What tells one version of a file from another: which file it is (the
+// system's identity of it), its size and when it was last written.
+struct Stamp {
+    quint64 volume = 0;
+    quint64 file = 0;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+// The stamp of the file `path` leads to; nothing when there is none.
+std::optional<Stamp> stampOf(const QString& path);
+
 // Puts what was written to the open file on the disk itself; gives why that
-// failed, or nothing.
+// failed, in the system's words, or nothing.
 QString syncToDisk(QFileDevice& file);
-
-// A lock the kernel holds on an open lock file for this process: it goes
-// with the process however that ends, and on the lock file's name only
-// while that still leads to the file locked. Let go when destroyed.
-class HeldLock {
-public:
-    virtual ~HeldLock() = default;
-};
-
-// What a lock file of this program says about the meter that made it. Its
-// first line marks it as one: a file without it is never written over or
-// removed, whatever its name.
-struct LockNote {
-    qint64 process = 0;
-    QString pidNamespace;   // the system's name for the process numbers' namespace, where it has one
-    QString host;
-};
-
-// This process's note, as its lock file holds it.
-QByteArray lockNoteText();
-// The note in `bytes`, or nothing when they are not a lock file of this program.
-std::optional<LockNote> readLockNote(QByteArrayView bytes);
-// The holder's process number where it means something to this process's
-// user (same machine, same namespace); 0 otherwise.
-qint64 shownHolder(const LockNote& note);
-// This process's namespace of process numbers, for the note.
-QString pidNamespace();
-
-struct LockAttempt {
-    std::unique_ptr<HeldLock> held;   // taken
-    bool busy = false;                // another meter holds it
-    qint64 holder = 0;                // its process, where its number means something here
-    QString refused;                  // why the lock file cannot be used, for the user
-    bool foreign = false;             // what is there is not a lock file of this program: left as it is
-    bool noLocking = false;           // the file system keeps no locks (a network folder without its lock service)
-    bool unwritable = false;          // none is there, and none can be made there
-};
 
 #ifdef Q_OS_WIN
 // The name the Windows calls get for `path`: absolute, in the \\?\ form
@@ -76,13 +53,10 @@ struct LockAttempt {
 std::wstring longPathForm(const QString& path);
 #endif
 
-// Locks `lockPath` for the kept file `kept` (its real path).
-LockAttempt takeLock(const QString& lockPath, const QString& kept);
-
 // Why the name of `path` is longer than its file system takes for a kept
 // file (a save makes the new file under the name with a suffix first);
 // nothing when it fits.
-QString nameTooLong(const QString& path);
+std::optional<Problem> nameTooLong(const QString& path);
 
 // Puts the folder's entries (a rename into it) on the disk itself; gives
 // why that failed, or nothing.
@@ -110,21 +84,18 @@ inline constexpr bool lineEndsCrLf = false;
 // Why `path` cannot be a kept file wherever it leads: on Windows a device
 // name (NUL, CON, COM1, aux.ini, in any folder) or a network folder that
 // cannot be reached. Nothing elsewhere, and when it can.
-QString unfitPlace(const QString& path);
+std::optional<Problem> unfitPlace(const QString& path);
 
-// A path as the user's system writes it, isolated for a sentence in any
-// language (look::isolatedPath).
-QString shown(const QString& path);
+#ifndef Q_OS_WIN
+// What a stat()'s st_mode says stands at a name.
+FileType fileType(unsigned int mode);
+#endif
 
-// A count for a translated text's plural forms that falls in the same form
-// as `n` in every language, for counts beyond what an int holds too.
-int pluralCount(qint64 n);
+// The refusal of a file that is `type` rather than a regular file, naming
+// where a link leads.
+Problem notAFile(const QString& path, FileType type);
 
-// Why a file of `size` bytes is not read.
-QString tooLarge(qint64 size);
-
-// Why `path`, which is `what` ("a folder", ...), is not read, naming where a
-// link leads.
-QString notAFile(const QString& path, const QString& what);
+// The refusal of a file of `size` bytes.
+Problem tooLarge(qint64 size);
 
 } // namespace keeping

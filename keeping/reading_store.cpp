@@ -2,10 +2,10 @@
 #include "keeping/reading_store.h"
 
 #include "keeping/file_system.h"
+#include "keeping/lock.h"
 
 #include "meter/profile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,52 +13,66 @@
 #include <QStandardPaths>
 #include <QThread>
 
-using keeping::shown;
-
 namespace {
 
-QString describe(const meter::profile::Problem& problem)
+using keeping::Problem;
+
+Problem describe(const meter::profile::Problem& problem)
 {
-    const QString key = QString::fromStdString(problem.key);
-    const QString value = QString::fromStdString(problem.value);
+    Problem p;
+    p.key = QString::fromStdString(problem.key);
+    p.value = QString::fromStdString(problem.value);
     switch (problem.kind) {
     case meter::profile::Problem::Missing:
-        //: Completes "The reading kept in ... cannot be used: ". %1 is a key of
-        //: the file, %2 its section.
-        return QCoreApplication::translate("keeping", "the key \"%1\" is missing from the section [%2].")
-            .arg(key, QString::fromLatin1(meter::profile::section.data(),
-                                          static_cast<qsizetype>(meter::profile::section.size())));
+        p.kind = Problem::Kind::MissingKey;
+        p.value = QString::fromLatin1(meter::profile::section.data(), static_cast<qsizetype>(meter::profile::section.size()));
+        break;
     case meter::profile::Problem::NotNumeric:
-        return QCoreApplication::translate("keeping", "the key \"%1\" holds \"%2\", which is not a number.").arg(key, value);
+        p.kind = Problem::Kind::NotNumeric;
+        break;
     case meter::profile::Problem::OutOfRange:
-        return QCoreApplication::translate("keeping", "the key \"%1\" holds \"%2\", outside 0 to %3.").arg(key, value).arg(problem.max);
+        p.kind = Problem::Kind::OutOfRange;
+        p.limit = problem.max;
+        break;
     case meter::profile::Problem::TooLarge:
-        return QCoreApplication::translate("keeping", "it is more than %1 bytes long.").arg(meter::profile::maxFileSize);
+        p.kind = Problem::Kind::TextTooLarge;
+        p.limit = static_cast<qint64>(meter::profile::maxFileSize);
+        break;
     case meter::profile::Problem::Encoding:
-        //: %1 names an encoding ("UTF-16", ...).
-        return QCoreApplication::translate("keeping", "it is written in %1, and a kept reading is UTF-8 or ANSI text.").arg(value);
+        p.kind = Problem::Kind::Encoding;
+        break;
     case meter::profile::Problem::Binary:
-        return QCoreApplication::translate("keeping", "it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 "
-                              "without a byte-order mark).");
+        p.kind = Problem::Kind::Binary;
+        break;
     }
-    return {};
+    return p;
+}
+
+Problem simply(Problem::Kind kind, const QString& reason = {}, const QString& other = {})
+{
+    Problem p;
+    p.kind = kind;
+    p.reason = reason;
+    p.other = other;
+    return p;
 }
 
 // A name that came from bytes that are not UTF-8 holds U+FFFD in their
 // place, and would name a different file.
 const QLatin1String lockSuffix(".lock");
 
-QString badName(const QString& path)
+std::optional<Problem> badName(const QString& path)
 {
     // Written into, another meter's lock file would be copied aside and
     // then deleted by that meter.
-    if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
-        return QCoreApplication::translate("keeping", "its name ends in \"%1\", as the lock files of this program do, so it may be "
-                              "another meter's lock.").arg(lockSuffix);
+    if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive)) {
+        Problem p = simply(Problem::Kind::LockName);
+        p.value = lockSuffix;
+        return p;
+    }
     if (!path.contains(QChar::ReplacementCharacter))
-        return {};
-    return QCoreApplication::translate("keeping", "its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it "
-                          "may not be the file meant.");
+        return std::nullopt;
+    return simply(Problem::Kind::NotUtf8Name);
 }
 
 } // namespace
@@ -88,85 +102,54 @@ QString ReadingStore::target() const
     return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
 }
 
-QString ReadingStore::nameProblem() const
+Problem ReadingStore::about(Problem p) const
 {
-    if (const QString bad = badName(filePath); !bad.isEmpty())
+    p.path = filePath;
+    return p;
+}
+
+std::optional<Problem> ReadingStore::nameProblem() const
+{
+    if (auto bad = badName(filePath))
         return bad;
-    if (const QString unfit = keeping::unfitPlace(filePath); !unfit.isEmpty())
+    if (auto unfit = keeping::unfitPlace(filePath))
         return unfit;
-    if (const QString tooLong = keeping::nameTooLong(target()); !tooLong.isEmpty())
+    if (auto tooLong = keeping::nameTooLong(target()))
         return tooLong;
     // Through a link to a name that is not UTF-8, a save would make a third
     // file named with U+FFFD beside the one read.
     const QString real = target();
     if (real.contains(QChar::ReplacementCharacter))
-        return QCoreApplication::translate("keeping", "it leads to \"%1\", whose name holds U+FFFD, the stand-in for bytes that are not "
-                              "UTF-8, so it may not be the file meant.").arg(shown(real));
+        return simply(Problem::Kind::LinkToNotUtf8Name, {}, real);
     return badName(real);
 }
 
-QString ReadingStore::lock()
+std::optional<Problem> ReadingStore::lock()
 {
     if (lockHeld)
-        return {};
+        return std::nullopt;
     lockWanted = true;
-    lockMissing.clear();
+    lockMissing.reset();
     // A file that will not be kept needs no lock, nor a folder made for it.
-    if (!nameProblem().isEmpty())
-        return {};
+    if (nameProblem())
+        return std::nullopt;
     const QString kept = target();
     const QString lockPath = kept + lockSuffix;
     QDir().mkpath(QFileInfo(kept).absolutePath());
     keeping::LockAttempt attempt = keeping::takeLock(lockPath, kept);
     if (attempt.held) {
         lockHeld = std::move(attempt.held);
-        return {};
+        return std::nullopt;
     }
-    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("meter")
-                                                                        : QCoreApplication::applicationName();
-    if (attempt.busy)
-        //: %1 is the program's name, %2 " (process 1234)" or nothing, %3 the kept
-        //: file, %4 its lock file.
-        return QCoreApplication::translate("keeping", "Another %1%2 is already running and keeping its reading in \"%3\" "
-                              "(its lock file is \"%4\").\n\n"
-                              "Only one meter at a time may keep a file, so that no counting is lost: "
-                              "this one does not start. End the other one first, or keep this "
-                              "reading in another file.")
-            .arg(name,
-                 //: %1 is a process ID.
-                 attempt.holder > 0 ? QCoreApplication::translate("keeping", " (process %1)").arg(attempt.holder) : QString(),
-                 shown(filePath), shown(lockPath));
     // Nothing can be saved there either: the meter starts, and tells at the
     // first save, which tries the lock again.
     if (attempt.unwritable) {
-        // "it cannot be made (...)." reads on after "its lock file": the
-        // subject goes, in English; a translation's stays whole.
-        const QString why = attempt.refused.chopped(1);
-        //: Completes "The reading cannot be saved to ... (%2)." %1 is the lock
-        //: file, %2 why none can be made, as "it cannot be made (reason)".
-        lockMissing = QCoreApplication::translate("keeping", "its lock file \"%1\" %2")
-                          .arg(shown(lockPath), why.startsWith(QLatin1String("it ")) ? why.mid(3) : why);
-        return {};
+        Problem missing = about(*attempt.refused);
+        missing.kind = Problem::Kind::NoLockFile;
+        lockMissing = missing;
+        return std::nullopt;
     }
-    if (attempt.foreign)
-        //: %1 is the lock file, %2 the kept file, %3 why it is not one of this
-        //: program's (a sentence).
-        return QCoreApplication::translate("keeping", "\"%1\" is where the lock file that keeps a second meter off \"%2\" goes, but it is "
-                              "not one of this program's lock files: %3 It is left as it is.\n\nThis meter does "
-                              "not start. Keep the reading in a file of another name.")
-            .arg(shown(lockPath), shown(filePath), attempt.refused);
-    if (attempt.noLocking)
-        //: %1 is the kept file, %2 the system's reason.
-        return QCoreApplication::translate("keeping", "The folder of \"%1\" is on a file system that cannot lock files (%2), as a network "
-                              "folder without its lock service cannot, so this meter could not keep a second one "
-                              "off the file.\n\nThis meter does not start. Keep the reading in a folder on this "
-                              "computer's own disk, or have file locking turned on where the folder is.")
-            .arg(shown(filePath), attempt.refused.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0));
-    //: %1 is the lock file, %2 the kept file, %3 why (starting in lower case).
-    return QCoreApplication::translate("keeping", "The lock file \"%1\", which keeps a second meter off \"%2\", cannot be used: "
-                          "%3\n\nThis meter does not start. Remove what is in its place, or keep the "
-                          "reading in another file.")
-        .arg(shown(lockPath), shown(filePath), attempt.refused);
+    return about(*attempt.refused);
 }
 
 QString ReadingStore::defaultPath()
@@ -175,11 +158,12 @@ QString ReadingStore::defaultPath()
 #if defined(Q_OS_UNIX)
     // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules
     // say; taken as it is, the file would follow the current folder.
-    // Without HOME, Qt takes "/" for the home folder; the user database
+    // Without HOME, Qt takes "/" for the home folder (and a relative one
+    // would follow the current folder); the user database
     // knows the real one.
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     const bool dataHomeUsed = !dataHome.isEmpty() && QDir::isAbsolutePath(dataHome);
-    if (!dataHomeUsed && (!dataHome.isEmpty() || qEnvironmentVariableIsEmpty("HOME"))) {
+    if (!dataHomeUsed && (!dataHome.isEmpty() || !qEnvironmentVariable("HOME").startsWith(QLatin1Char('/')))) {
         const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         const QString below = folder.startsWith(generic) ? folder.mid(generic.size()) : QString();
         const QString home = keeping::homeFolder();
@@ -191,26 +175,23 @@ QString ReadingStore::defaultPath()
     return folder + QStringLiteral("/Velto.ini");
 }
 
-std::variant<meter::Reading, QString> ReadingStore::load()
+std::variant<meter::Reading, Problem> ReadingStore::load()
 {
-    const auto problem = [this](const QString& what, const QString& then) {
-        //: %1 is the kept file, %2 what is wrong with it (starting in lower case),
-        //: %3 what happens now.
-        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: %2\n\n%3")
-            .arg(shown(filePath), what, then);
+    const auto refused = [this](Problem p, Problem::Then then = Problem::Then::NotKept) {
+        p = about(p);
+        p.then = then;
+        if (then != Problem::Then::StartsAtZero && then != Problem::Then::CopiedAside)
+            mayWrite = false;
+        return p;
     };
-    const QString notKept = QCoreApplication::translate("keeping", 
-        "The meter starts at zero and leaves the file as it is: nothing is kept this run.");
-
-    if (const QString bad = nameProblem(); !bad.isEmpty()) {
-        mayWrite = false;
-        return problem(bad, notKept);
-    }
+    if (auto bad = nameProblem())
+        return refused(*bad);
     const keeping::Existing existing = keeping::readExisting(filePath);
-    if (!existing.refused.isEmpty()) {
-        mayWrite = false;
-        return problem(existing.refused, notKept);
-    }
+    if (existing.refused)
+        return refused(*existing.refused);
+    seen = true;
+    known = keeping::stampOf(filePath);
+    knownBytes = existing.bytes;
     if (!existing.exists)
         return meter::Reading{};
     const QByteArray& text = existing.bytes;
@@ -220,22 +201,20 @@ std::variant<meter::Reading, QString> ReadingStore::load()
         reminderFound = meter::profile::readReminder(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         return std::get<meter::Reading>(result);
     }
-    if (bad->refusesWriting()) {
-        mayWrite = false;
-        return problem(describe(*bad), notKept);
-    }
+    if (bad->refusesWriting())
+        return refused(describe(*bad));
     if (text.isEmpty())
-        return problem(describe(*bad), QCoreApplication::translate("keeping", "The meter starts at zero."));
+        return refused(describe(*bad), Problem::Then::StartsAtZero);
     const Copy copy = keepAside(text);
+    if (copy.noName)
+        return refused(describe(*bad), Problem::Then::TooManyCopies);
+    Problem p = describe(*bad);
+    p.copy = copy.path;
     if (!copy.failure.isEmpty()) {
-        mayWrite = false;
-        return problem(describe(*bad),
-                       QCoreApplication::translate("keeping", "What it holds could not be copied aside (%1). %2").arg(copy.failure, notKept));
+        p.copyFailure = copy.failure;
+        return refused(p, Problem::Then::CopyFailed);
     }
-    return problem(describe(*bad),
-                   QCoreApplication::translate("keeping", "What it held has been copied to \"%1\". The meter starts at zero "
-                                  "and saves its reading into \"%2\" from now on.")
-                       .arg(shown(copy.path), shown(filePath)));
+    return refused(p, Problem::Then::CopiedAside);
 }
 
 ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
@@ -247,7 +226,7 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
             + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
         // Copied aside already, by an earlier run that ended before saving.
         if (const keeping::Existing earlier = keeping::readExisting(name);
-            earlier.exists && earlier.refused.isEmpty() && earlier.bytes == bytes) {
+            earlier.exists && !earlier.refused && earlier.bytes == bytes) {
             keptAside = bytes;
             return {name, {}};
         }
@@ -257,60 +236,70 @@ ReadingStore::Copy ReadingStore::keepAside(const QByteArray& bytes)
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
                 continue;
-            return {{}, QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString())};
+            return {name, copy.errorString()};
         }
         if (copy.write(bytes) != bytes.size() || !copy.flush() || !keeping::syncToDisk(copy).isEmpty()) {
-            const QString why = QStringLiteral("\"%1\": %2").arg(shown(name), copy.errorString());
+            const QString why = copy.errorString();
             // remove() would refuse: closing tries the failed flush again.
             copy.close();
             QFile::remove(name);
-            return {{}, why};
+            return {name, why};
         }
         keptAside = bytes;
         return {name, {}};
     }
-    //: Completes "What it holds could not be copied aside (%1)."
-    const QString tooMany = QCoreApplication::translate("keeping", "too many copies beside it already");
-    return {{}, tooMany};
+    return {{}, {}, true};
 }
 
-QString ReadingStore::save(const meter::Reading& reading, const meter::profile::Reminder& reminder)
+std::optional<Problem> ReadingStore::save(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
-    const auto failure = [this](const QString& why) {
-        //: %1 is the kept file, %2 why (starting in lower case).
-        return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (%2).").arg(shown(filePath), why);
+    const auto failure = [this](Problem::Kind kind, const QString& reason = {}, const QString& other = {}) {
+        return about(simply(kind, reason, other));
     };
     if (!mayWrite)
-        return failure(QCoreApplication::translate("keeping", "the file is left as it was found"));
-    if (const QString bad = nameProblem(); !bad.isEmpty())
-        return failure(bad.chopped(1));
+        return failure(Problem::Kind::LeftAsFound);
+    // A file that the start would refuse is not written either.
+    if (nameProblem())
+        return failure(Problem::Kind::LeftAsFound);
     // Never kept without the lock: where it could not be made at the start
     // (a read-only folder), it is tried again first.
     if (lockWanted && !lockHeld) {
-        if (const QString held = lock(); !held.isEmpty())
-            return failure(QCoreApplication::translate("keeping", "another meter keeps it now"));
+        if (lock())
+            return failure(Problem::Kind::AnotherMeterNow);
         if (!lockHeld)
-            return failure(lockMissing);
+            return lockMissing;
     }
     const QFileInfo info(filePath);
     if (!QDir().mkpath(info.absolutePath()))
-        return failure(QCoreApplication::translate("keeping", "its folder cannot be made"));
+        return failure(Problem::Kind::FolderCannotBeMade);
 
     const keeping::Existing existing = keeping::readExisting(filePath);
-    if (!existing.refused.isEmpty())
-        return failure(existing.refused.chopped(1));
+    const std::optional<keeping::Stamp> stamp = keeping::stampOf(filePath);
+    // Another meter (one the lock did not keep off, through a file system
+    // that passes no locks on) or a program has written the file since:
+    // what it holds now is not this meter's to replace. A file removed
+    // meanwhile holds nothing to lose.
+    if (seen && existing.exists && (stamp != known || existing.bytes != knownBytes))
+        return keepApart(reading, reminder);
+    if (!seen) {
+        seen = true;
+        known = stamp;
+        knownBytes = existing.bytes;
+    }
+    if (existing.refused)
+        return existing.refused->kind == Problem::Kind::Unreadable
+            ? failure(Problem::Kind::WriteFailed, existing.refused->reason)
+            : failure(Problem::Kind::LeftAsFound);
     const std::string_view old(existing.bytes.constData(), static_cast<std::size_t>(existing.bytes.size()));
     const auto now = meter::profile::read(old);
     const auto* bad = std::get_if<meter::profile::Problem>(&now);
     if (bad && bad->refusesWriting())
-        return failure(describe(*bad).chopped(1));
+        return failure(Problem::Kind::LeftAsFound);
     // Bytes that do not make a reading are copied aside before they are
     // written over, even when they appeared after the load.
     if (!existing.bytes.isEmpty() && bad) {
-        const Copy copy = keepAside(existing.bytes);
-        if (!copy.failure.isEmpty())
-            return failure(QCoreApplication::translate("keeping", "what it holds cannot be used and could not be copied aside: %1")
-                               .arg(copy.failure));
+        if (const Copy copy = keepAside(existing.bytes); copy.noName || !copy.failure.isEmpty())
+            return failure(Problem::Kind::LeftAsFound);
     }
     QByteArray bytes = QByteArray::fromStdString(meter::profile::write(old, reading, reminder));
     // The line ends a file has are kept; a new one gets the system's own, as
@@ -319,15 +308,10 @@ QString ReadingStore::save(const meter::Reading& reading, const meter::profile::
         bytes.replace("\n", "\r\n");
     // Never written: what the next load would refuse.
     if (static_cast<std::size_t>(bytes.size()) > meter::profile::maxFileSize) {
-        const int count = keeping::pluralCount(bytes.size());
-        //: %1 is the size the file would have; %2 is 1048576.
-        return failure(QCoreApplication::translate("keeping",
-                                                   "with the reading written in, it would be %1 bytes long, more "
-                                                   "than the %2 bytes a kept reading may be; make the rest of the "
-                                                   "file shorter",
-                                                   nullptr, count)
-                           .arg(bytes.size())
-                           .arg(meter::profile::maxFileSize));
+        Problem p = failure(Problem::Kind::WouldBeTooLarge);
+        p.number = bytes.size();
+        p.limit = static_cast<qint64>(meter::profile::maxFileSize);
+        return p;
     }
 
     // Another program that has the file open for a moment (an editor, a
@@ -339,17 +323,15 @@ QString ReadingStore::save(const meter::Reading& reading, const meter::profile::
             // not be written in fails the save, however writable the file.
             const QString folder = QFileInfo(target()).absolutePath();
             if (QFileInfo::exists(filePath) && !QFileInfo(folder).isWritable())
-                return failure(QCoreApplication::translate("keeping", "its folder \"%1\" may not be written in, and a save puts a new file "
-                                              "in place of the old one there: %2")
-                                   .arg(shown(folder), file.errorString()));
-            return failure(file.errorString());
+                return failure(Problem::Kind::FolderNotWritable, file.errorString(), folder);
+            return failure(Problem::Kind::WriteFailed, file.errorString());
         }
         // Small writes are only buffered: a full disk shows when they are flushed,
         // and commit() would then put a cut-short file in place of the old one.
         const qint64 written = writer->write(file, bytes);
         const auto abandon = [&](const QString& why) {
             file.cancelWriting();
-            return failure(why);
+            return failure(Problem::Kind::WriteFailed, why);
         };
         if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
             return abandon(file.errorString());
@@ -360,15 +342,55 @@ QString ReadingStore::save(const meter::Reading& reading, const meter::profile::
         if (file.commit()) {
             // The rename itself is on the disk only once the folder is: a
             // power loss could otherwise bring the old file back.
+            known = keeping::stampOf(filePath);
+            knownBytes = bytes;
             if (const QString why = keeping::syncFolder(QFileInfo(target()).absolutePath()); !why.isEmpty())
-                return failure(QCoreApplication::translate("keeping", "the new file is in place, but its folder could not be written out to "
-                                              "the disk: %1").arg(why));
-            return {};
+                return failure(Problem::Kind::FolderNotSynced, why);
+            return std::nullopt;
         }
         if (file.error() != QFileDevice::RenameError || attempt == 5)
-            return failure(file.errorString());
+            return failure(Problem::Kind::WriteFailed, file.errorString());
         QThread::msleep(100);
     }
+}
+
+std::optional<Problem> ReadingStore::keepApart(const meter::Reading& reading, const meter::profile::Reminder& reminder)
+{
+    const QString original = filePath;
+    QString apart;
+    for (int n = 1; n < 1000 && apart.isEmpty(); ++n) {
+        const QString name = original + QStringLiteral(".conflict") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink() && !QFileInfo::exists(name + lockSuffix))
+            apart = name;
+    }
+    Problem told = about(simply(Problem::Kind::ChangedElsewhere, {}, apart));
+    told.path = original;
+    if (apart.isEmpty()) {
+        told.kind = Problem::Kind::ChangedNotSaved;
+        mayWrite = false;
+        return told;
+    }
+    // The other meter may want the first file's lock once it is free.
+    lockHeld.reset();
+    lockMissing.reset();
+    filePath = apart;
+    seen = false;
+    known.reset();
+    knownBytes.clear();
+    keptAside.reset();
+    const bool locked = lockWanted;
+    if (locked) {
+        if (const auto refused = lock()) {
+            told.kind = Problem::Kind::ChangedNotSaved;
+            told.reason = refused->reason;
+            return told;
+        }
+    }
+    if (const auto failed = save(reading, reminder)) {
+        told.kind = Problem::Kind::ChangedNotSaved;
+        told.reason = failed->reason;
+    }
+    return told;
 }
 
 } // namespace keeping

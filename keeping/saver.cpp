@@ -37,9 +37,9 @@ Saver::~Saver()
 void Saver::save(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
     if (!thread) {
-        if (const QString failure = kept->save(reading, reminder); !failure.isEmpty())
+        if (const auto failure = kept->save(reading, reminder))
             // Told as from the thread: after the caller is done.
-            QMetaObject::invokeMethod(this, [this, failure] { emit failed(failure); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, why = *failure] { emit failed(why); }, Qt::QueuedConnection);
         return;
     }
     const QMutexLocker lock(&mutex);
@@ -47,7 +47,7 @@ void Saver::save(const meter::Reading& reading, const meter::profile::Reminder& 
     wake.wakeAll();
 }
 
-QString Saver::saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder)
+std::optional<Problem> Saver::saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder)
 {
     {
         QMutexLocker lock(&mutex);
@@ -72,13 +72,13 @@ void Saver::run()
         waiting.reset();
         busy = true;
         lock.unlock();
-        const QString failure = kept->save(next.reading, next.reminder);
+        const std::optional<Problem> failure = kept->save(next.reading, next.reminder);
         lock.relock();
         busy = false;
         done.wakeAll();
-        if (!failure.isEmpty()) {
+        if (failure) {
             lock.unlock();
-            emit failed(failure);
+            emit failed(*failure);
             lock.relock();
         }
     }

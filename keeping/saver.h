@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "keeping/problem.h"
 #include "meter/meter.h"
 #include "meter/profile.h"
 
@@ -36,12 +37,12 @@ public:
 
     // For the saves that matter most (Exit, the end of the session): waits
     // for the one being written, then writes this one. Gives what went
-    // wrong, in words for the user, or nothing.
-    QString saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder = {});
+    // wrong, or nothing.
+    std::optional<Problem> saveNow(const meter::Reading& reading, const meter::profile::Reminder& reminder = {});
 
 signals:
     // A save asked for with save() failed; delivered on the owner's thread.
-    void failed(const QString& why);
+    void failed(const keeping::Problem& why);
 
 private:
     void run();

@@ -3,8 +3,8 @@
 
 #include "dialogs/message_box.h"
 #include "identity.h"
-#include "keeping/file_system.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "look/accessible.h"
 #include "look/look.h"
 #include "main_window/controls.h"
@@ -39,7 +39,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this, [this] { return keptReading(); })),
+      saving(new main_window::SavePolicy(this, [this] { return keptReading(); }, [this] { return bool(state.Auto_On); })),
       ticks(timerPeriodMs, {
           .clock = [this] { return elapsed.elapsed(); },
           .tick = [this] { tickUnshown(); },
@@ -112,8 +112,16 @@ void frmVelto::createControls()
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("Timer1"));
-    // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
+    // Each event is set for its own tick's tenth, so a timer's slip never
+    // adds up. On Windows a precise timer is a multimedia timer, whose own
+    // thread wakes and posts to this one for every tick; a coarse one is a
+    // plain WM_TIMER, at most a clock tick (about 16 ms) late. Elsewhere a
+    // precise one costs nothing more and keeps to the millisecond.
+#ifdef Q_OS_WIN
+    tickTimer->setTimerType(Qt::CoarseTimer);
+#else
     tickTimer->setTimerType(Qt::PreciseTimer);
+#endif
     tickTimer->setInterval(timerPeriodMs);
 }
 
@@ -154,11 +162,11 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
     if (const auto* reading = std::get_if<meter::Reading>(&loaded))
         static_cast<meter::Reading&>(state) = *reading;
     else
-        loadProblem = std::get<QString>(loaded);
+        loadProblem = keeping_messages::told(std::get<keeping::Problem>(loaded));
     if (store->keeps()) {
         notes->setKeptIn(store->path());
         auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
-        if (const QString refused = reminder->restore(store->keptReminder(), keeping::shown(store->path()));
+        if (const QString refused = reminder->restore(store->keptReminder(), keeping_messages::path(store->path()));
             !refused.isEmpty())
             loadProblem = refused;
         saving->keepReminderFrom([reminder] { return reminder->current(); });

@@ -5,16 +5,18 @@
 #include "identity.h"
 #include "keeping/reading_store.h"
 #include "keeping/saver.h"
+#include "keeping_messages/messages.h"
 #include "reminder/note.h"
 
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace main_window {
 
-SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r)
-    : QObject(w), window(w), reading(std::move(r))
+SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r, std::function<bool()> c)
+    : QObject(w), window(w), reading(std::move(r)), counting(std::move(c))
 {
 }
 
@@ -45,19 +47,37 @@ void SavePolicy::save()
 void SavePolicy::saveNow()
 {
     if (saver)
-        if (const QString failure = saver->saveNow(reading(), reminder()); !failure.isEmpty())
-            reportFailure(failure);
+        if (const auto failure = saver->saveNow(reading(), reminder()))
+            reportFailure(*failure);
 }
 
-void SavePolicy::reportFailure(const QString& failure)
+namespace {
+
+bool changedElsewhere(const keeping::Problem& failure)
 {
+    return failure.kind == keeping::Problem::Kind::ChangedElsewhere || failure.kind == keeping::Problem::Kind::ChangedNotSaved;
+}
+
+} // namespace
+
+void SavePolicy::reportFailure(const keeping::Problem& failure)
+{
+    // Told once of its own, as it says what the meter does from now on.
+    if (changedElsewhere(failure)) {
+        if (!std::exchange(changeReported, true))
+            reminder::openNote(dialogs::Message(keeping_messages::told(failure)), window);
+        return;
+    }
     // Told once the user has answered the box; while it is open, a later
     // failure adds nothing to it.
     if (failureTold || failureNote)
         return;
-    //: After a failed save, which the box tells first.
-    const QString counting = tr("The meter keeps counting. This is reported only once.");
-    failureNote = reminder::openNote(dialogs::Message(failure + QStringLiteral("\n\n") + counting), window);
+    //: After a failed save while the meter counts, which the box tells first.
+    const QString afterwards = counting && counting() ? tr("The meter keeps counting. This is reported only once.")
+                                                      //: After a failed save while the meter stands still
+                                                      //: (as after Pause), which the box tells first.
+                                                      : tr("This is reported only once.");
+    failureNote = reminder::openNote(dialogs::Message(keeping_messages::told(failure) + QStringLiteral("\n\n") + afterwards), window);
     connect(failureNote, &QMessageBox::finished, this, [this] { failureTold = true; });
 }
 
@@ -69,15 +89,22 @@ void SavePolicy::saveAtExit()
     // time, whatever was told before, and may be tried again.
     for (;;) {
         const meter::Reading kept = reading();
-        const QString failure = saver->saveNow(kept, reminder());
-        if (failure.isEmpty())
+        const auto failure = saver->saveNow(kept, reminder());
+        if (!failure)
             return;
+        // Kept beside it: told, and nothing is lost. The program is ending, so
+        // the box waits for its answer.
+        if (failure->kind == keeping::Problem::Kind::ChangedElsewhere) {
+            if (!std::exchange(changeReported, true))
+                dialogs::ask(dialogs::Message(keeping_messages::told(*failure)), window, Qt::ApplicationModal);
+            return;
+        }
         //: After a failed save at Exit, which the box tells first; its buttons
         //: are Retry and Close. %1 is the reading, as 000012:34:56.7.
         const QString lost = tr("If the program ends now, the reading %1 is not kept. "
                                 "Try again, or close without saving?")
                                  .arg(QString::fromLatin1(meter::readingText(kept)));
-        dialogs::Message question(failure + QStringLiteral("\n\n") + lost);
+        dialogs::Message question(keeping_messages::told(*failure) + QStringLiteral("\n\n") + lost);
         question.buttons = QMessageBox::Retry | QMessageBox::Close;
         question.defaultButton = QMessageBox::Retry;
         question.escapeButton = QMessageBox::Close;
@@ -91,8 +118,8 @@ void SavePolicy::saveForTheEnd()
 {
     if (!saver)
         return;
-    if (const QString failure = saver->saveNow(reading(), reminder()); !failure.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(failure));
+    if (const auto failure = saver->saveNow(reading(), reminder()))
+        std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(keeping_messages::told(*failure, true)));
     saver.reset();
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 namespace keeping {
 class ReadingStore;
 class Saver;
+struct Problem;
 } // namespace keeping
 
 namespace main_window {
@@ -28,8 +29,9 @@ class SavePolicy : public QObject {
     Q_OBJECT
 
 public:
-    // `reading` gives what a save writes; the boxes belong to `window`.
-    SavePolicy(QWidget* window, std::function<meter::Reading()> reading);
+    // `reading` gives what a save writes, `counting` whether the meter
+    // counts; the boxes belong to `window`.
+    SavePolicy(QWidget* window, std::function<meter::Reading()> reading, std::function<bool()> counting = {});
     ~SavePolicy() override;
 
     // Saves into this store from now on.
@@ -50,14 +52,16 @@ public:
     void saveForTheEnd();
 
 private:
-    void reportFailure(const QString& failure);
+    void reportFailure(const keeping::Problem& failure);
 
     QWidget* window;
     std::function<meter::Reading()> reading;
+    std::function<bool()> counting;
     std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;
     bool failureTold = false;
     QPointer<QMessageBox> failureNote;
+    bool changeReported = false;   // that the file was written by another, and where the reading went
 };
 
 } // namespace main_window

@@ -331,198 +331,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-            <numerusform>حجمه %1 بايتات، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-            <numerusform>حجمه %1 بايتًا، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-            <numerusform>حجمه %1 بايت، والقراءة المحفوظة لا تزيد أبدًا على %2 بايت.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>إنه %1، وليس ملفًا.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>يشير إلى «%1»، وهو %2، وليس ملفًا.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>مجلد</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>جهاز محارف</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>جهاز كتل</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>أنبوب مسمّى (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>مقبس</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>شيء غير الملف العادي</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>تتعذر قراءته (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 بايتات، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 بايتًا، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 بايت، ومجلده لا يقبل أسماء أطول من %2 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>يتعذر قفله (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>يتعذر إنشاؤه (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>يتعذر فتحه (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>إنه رابط رمزي، وليس ملف قفل.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>إنه %1، وليس ملف قفل.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>إنه مملوك لمستخدم آخر.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>ليس ملف قفل لهذا البرنامج، وهناك ما يُبقيه مقفلًا.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>إنه فارغ، وملف القفل الخاص بهذا البرنامج لا يكون فارغًا أبدًا.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>لا يبدأ كما تبدأ ملفات القفل الخاصة بهذا البرنامج.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>استُبدل مرارًا وتكرارًا أثناء قفله.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>يَعُدّ Windows الاسم «%1» هو الجهاز %2، وليس ملفًا.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>يتعذر الوصول إلى مجلده الشبكي «%1».</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 أحرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 حرفًا، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-            <numerusform>طول اسمه %1 حرف، وWindows لا يقبل أسماء أطول من %2 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %3، واسم ملف القفل بجانبه أطول بمقدار %4.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>المفتاح «%1» غير موجود في القسم [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>المفتاح «%1» يحوي «%2»، وهو ليس عددًا.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>المفتاح «%1» يحوي «%2»، خارج المدى من 0 إلى %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>حجمه أكبر من %1 بايت.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>إنه مكتوب بترميز %1، والقراءة المحفوظة نص بترميز UTF-8 أو ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>يحوي بايتات NUL، لذا فهو ليس نصًا بترميز UTF-8 أو ANSI (قد يكون UTF-16 بلا علامة ترتيب البايتات).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>ينتهي اسمه بـ«%1» كما تنتهي ملفات القفل الخاصة بهذا البرنامج، لذا قد يكون قفل عدّاد آخر.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>يشير إلى «%1» الذي يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>هناك %1%2 آخر يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
-
-لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (العملية %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>ملف القفل الخاص به «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: %3 تُرك كما هو.
-
-لن يبدأ هذا العدّاد. احفظ القراءة في ملف باسم آخر.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -533,24 +341,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 لن يبدأ هذا العدّاد. احفظ القراءة في مجلد على قرص هذا الحاسوب نفسه، أو اطلب تفعيل قفل الملفات حيث يوجد المجلد.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: %3
-
-لن يبدأ هذا العدّاد. أزِل ما يشغل مكانه، أو احفظ القراءة في ملف آخر.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>يبدأ العدّاد من الصفر ويترك الملف كما هو: لن يُحفظ شيء في هذا التشغيل.</translation>
     </message>
@@ -559,63 +349,329 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <translation>يبدأ العدّاد من الصفر.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>تعذر وضع نسخة من محتواه جانبًا (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>نُسخ محتواه إلى «%1». يبدأ العدّاد من الصفر ويحفظ قراءته في «%2» من الآن فصاعدًا.</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>توجد بجانبه نسخ كثيرة جدًا بالفعل</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>يتعذر حفظ القراءة في «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>تُرك الملف كما وُجد</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>يحفظ عدّاد آخر قراءته فيه الآن</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>يتعذر إنشاء مجلده</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>محتواه غير صالح للاستخدام وتعذر وضع نسخة منه جانبًا: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايتات، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايتًا، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-            <numerusform>بعد كتابة القراءة فيه سيصير حجمه %1 بايت، أي أكثر من %2 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>لا يُسمح بالكتابة في مجلده «%1»، والحفظ يضع هناك ملفًا جديدًا مكان القديم: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>الملف الجديد في مكانه، لكن تعذرت كتابة مجلده إلى القرص: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>الخطأ %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: ينتهي اسمه بـ«%2» كما تنتهي ملفات القفل الخاصة بهذا البرنامج، لذا قد يكون قفل عدّاد آخر.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2» الذي يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يَعُدّ Windows الاسم «%2» هو الجهاز %3، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يتعذر الوصول إلى مجلده الشبكي «%2».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 أحرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرفًا، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايتات، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايتًا، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: تتعذر قراءته (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مجلد، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه جهاز محارف، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه جهاز كتل، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مقبس، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو مجلد، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو جهاز محارف، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو جهاز كتل، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو مقبس، وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو ليس ملفًا عاديًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايتات، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايتًا، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» غير موجود في القسم [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» يحوي «%3»، وهو ليس عددًا.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» يحوي «%3»، خارج المدى من 0 إلى %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه أكبر من %2 بايت.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مكتوب بترميز %2، والقراءة المحفوظة نص بترميز UTF-8 أو ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحوي بايتات NUL، لذا فهو ليس نصًا بترميز UTF-8 أو ANSI (قد يكون UTF-16 بلا علامة ترتيب البايتات).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذر وضع نسخة من محتواه جانبًا («%1»: %2). يبدأ العدّاد من الصفر ويترك الملف كما هو: لن يُحفظ شيء في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>تعذر وضع نسخة من محتواه جانبًا (توجد بجانبه نسخ كثيرة جدًا بالفعل). يبدأ العدّاد من الصفر ويترك الملف كما هو: لن يُحفظ شيء في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: يتعذر فتحه (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: يتعذر قفله (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: يتعذر إنشاؤه (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه رابط رمزي، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: استُبدل مرارًا وتكرارًا أثناء قفله.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه مجلد، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه جهاز محارف، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه جهاز كتل، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه أنبوب مسمّى (FIFO)، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه مقبس، وليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>يتعذر استخدام ملف القفل «%1» الذي يمنع عدّادًا ثانيًا من استخدام «%2»: إنه ليس ملفًا عاديًا، فهو ليس ملف قفل.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: إنه فارغ، وملف القفل الخاص بهذا البرنامج لا يكون فارغًا أبدًا. تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: إنه مملوك لمستخدم آخر. تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: ليس ملف قفل لهذا البرنامج، وهناك ما يُبقيه مقفلًا. تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>«%1» هو مكان ملف القفل الذي يمنع عدّادًا ثانيًا من استخدام «%2»، لكن ما فيه ليس من ملفات القفل الخاصة بهذا البرنامج: لا يبدأ كما تبدأ ملفات القفل الخاصة بهذا البرنامج. تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (يحفظ عدّاد آخر قراءته فيه الآن).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (يتعذر إنشاء ملف القفل الخاص به «%2» (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>يتعذر حفظ القراءة في «%1» (يتعذر إنشاء مجلده).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايت، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايت، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايت، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايتات، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايتًا، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+            <numerusform>يتعذر حفظ القراءة في «%1» (بعد كتابة القراءة فيه سيصير حجمه %2 بايت، أي أكثر من %3 بايت المسموح بها للقراءة المحفوظة؛ اختصر بقية الملف).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (لا يُسمح بالكتابة في مجلده «%2»، والحفظ يضع هناك ملفًا جديدًا مكان القديم: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (الملف الجديد في مكانه، لكن تعذرت كتابة مجلده إلى القرص: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>يتعذر حفظ القراءة في «%1» (تُرك الملف كما وُجد).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>هناك %1 (العملية %2) آخر يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
+
+لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>هناك %1 آخر يعمل بالفعل ويحفظ قراءته في «%2» (ملف القفل الخاص به هو «%3»).
+
+لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>لن يبدأ هذا العدّاد. احفظ القراءة في ملف باسم آخر.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>لن يبدأ هذا العدّاد. أزِل ما يشغل مكانه، أو احفظ القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>كتب عدّاد آخر أو برنامج آخر في «%1» منذ أن قرأه هذا العدّاد أو حفظه آخر مرة، لذلك لن يكتب هذا العدّاد فوقه: يبقى ما يحتويه الآن كما هو.
+
+من الآن فصاعدًا يحفظ هذا العدّاد قراءته في «%2». لمتابعة العدّ من تلك القراءة لاحقًا، شغّل العدّاد باستخدام --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>كتب عدّاد آخر أو برنامج آخر في «%1» منذ أن قرأه هذا العدّاد أو حفظه آخر مرة، لذلك لن يكتب هذا العدّاد فوقه: يبقى ما يحتويه الآن كما هو.
+
+ولا يستطيع هذا العدّاد أن يحفظ قراءته في ملف جديد بجانبه أيضًا، لذلك لن يحفظ شيئًا آخر في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>كتب عدّاد آخر أو برنامج آخر في «%1» منذ أن قرأه هذا العدّاد أو حفظه آخر مرة، لذلك لن يكتب هذا العدّاد فوقه: يبقى ما يحتويه الآن كما هو.
+
+ولا يستطيع هذا العدّاد أن يحفظ قراءته في «%2» أيضًا (%3)، لذلك لن يحفظ شيئًا آخر في هذا التشغيل.</translation>
     </message>
 </context>
 <context>
@@ -640,13 +696,17 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>يواصل العدّاد العدّ. لن يظهر هذا التنبيه إلا مرة واحدة.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>إذا انتهى البرنامج الآن فلن تُحفظ القراءة %1. هل تريد المحاولة من جديد، أم الإغلاق دون حفظ؟</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>لن يظهر هذا التنبيه إلا مرة واحدة.</translation>
     </message>
 </context>
 </TS>

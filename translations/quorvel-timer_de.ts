@@ -327,158 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
-            <numerusform>sie ist %1 Byte lang, und ein behaltener Zählerstand ist nie länger als %2 Byte.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>es ist %1, keine Datei.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>sie verweist auf „%1“, und das ist %2, keine Datei.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>ein zeichenorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ein blockorientiertes Gerät</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>eine benannte Pipe (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>sie kann nicht gelesen werden (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>sie kann nicht angelegt werden (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>es ist eine symbolische Verknüpfung, keine Sperrdatei.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>es ist %1, keine Sperrdatei.</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>sie kann nicht geöffnet werden (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>sie kann nicht gesperrt werden (%1).</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>sie wurde während des Sperrens immer wieder ersetzt.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows hält „%1“ für das Gerät %2, nicht für eine Datei.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>ihr Netzwerkordner „%1“ ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>der Schlüssel „%1“ fehlt im Abschnitt [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>der Schlüssel „%1“ enthält „%2“, und das ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>der Schlüssel „%1“ enthält „%2“, außerhalb von 0 bis %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>sie ist länger als %1 Byte.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>sie ist in %1 geschrieben, ein behaltener Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>sie enthält NUL-Bytes und ist daher kein UTF-8- oder ANSI-Text (vielleicht UTF-16 ohne Byte-Order-Mark).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>ihr Name endet auf „%1“ wie die Sperrdateien dieses Programms; sie könnte also die Sperre eines anderen Zählers sein.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>ihr Name enthält U+FFFD, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>sie verweist auf „%1“, dessen Name U+FFFD enthält, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Ein anderer %1%2 läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
-
-Nur ein Zähler zugleich darf eine Datei behalten, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder behalten Sie diesen Zählerstand in einer anderen Datei.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (Prozess %1)</translation>
-    </message>
-    <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: %3
-
-Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder behalten Sie den Zählerstand in einer anderen Datei.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: %2
-
-%3</translation>
-    </message>
     <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts behalten.</translation>
@@ -488,92 +336,14 @@ Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder beh
         <translation>Der Zähler beginnt bei null.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Ihr Inhalt konnte nicht beiseitekopiert werden (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Ihr Inhalt wurde nach „%1“ kopiert. Der Zähler beginnt bei null und speichert seinen Stand ab jetzt in „%2“.</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>es liegen schon zu viele Kopien daneben</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>die Datei bleibt, wie sie vorgefunden wurde</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>ihr Ordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>ihr Inhalt ist unbrauchbar und konnte nicht beiseitekopiert werden: %1</translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>in ihren Ordner „%1“ darf nicht geschrieben werden, und beim Speichern tritt dort eine neue Datei an die Stelle der alten: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
-            <numerusform>mit dem Zählerstand wäre sie %1 Byte lang, mehr als die %2 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
-            <numerusform>ihr Name ist %1 Byte lang, und ihr Ordner nimmt Namen von höchstens %2 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>sie gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>sie ist keine Sperrdatei dieses Programms, und etwas hält eine Sperre darauf.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>sie ist leer, und das ist eine Sperrdatei dieses Programms nie.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>sie beginnt nicht so wie die Sperrdateien dieses Programms.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
-            <numerusform>ihr Name ist %1 Zeichen lang, und Windows nimmt Namen von höchstens %2 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %3 mehr geschrieben, und die Sperrdatei daneben hat %4 mehr.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>ihre Sperrdatei „%1“: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: %3 Sie bleibt unverändert.
-
-Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einer Datei mit anderem Namen.</translation>
     </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
@@ -585,17 +355,303 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf der eigenen Festplatte dieses Computers, oder lassen Sie dort, wo der Ordner liegt, das Sperren von Dateien einschalten.</translation>
     </message>
     <message>
-        <source>another meter keeps it now</source>
-        <translation>ein anderer Zähler behält sie jetzt</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name endet auf „%2“ wie die Sperrdateien dieses Programms; sie könnte also die Sperre eines anderen Zählers sein.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name enthält U+FFFD, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, dessen Name U+FFFD enthält, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: Windows hält „%2“ für das Gerät %3, nicht für eine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Netzwerkordner „%2“ ist nicht erreichbar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist ein zeichenorientiertes Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist ein blockorientiertes Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist eine benannte Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein zeichenorientiertes Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein blockorientiertes Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist eine benannte Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist keine reguläre Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein behaltener Zählerstand ist nie länger als %3 Byte.</numerusform>
+            <numerusform>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein behaltener Zählerstand ist nie länger als %3 Byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ fehlt im Abschnitt [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, und das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, außerhalb von 0 bis %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie ist länger als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie ist in %2 geschrieben, ein behaltener Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Der in „%1“ behaltene Zählerstand kann nicht verwendet werden: sie enthält NUL-Bytes und ist daher kein UTF-8- oder ANSI-Text (vielleicht UTF-16 ohne Byte-Order-Mark).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Ihr Inhalt konnte nicht beiseitekopiert werden („%1“: %2). Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts behalten.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Ihr Inhalt konnte nicht beiseitekopiert werden (es liegen schon zu viele Kopien daneben). Der Zähler beginnt bei null und lässt die Datei, wie sie ist: In diesem Lauf wird nichts behalten.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: sie kann nicht geöffnet werden (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: sie kann nicht gesperrt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: sie kann nicht angelegt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist eine symbolische Verknüpfung, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: sie wurde während des Sperrens immer wieder ersetzt.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist ein Ordner, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist ein zeichenorientiertes Gerät, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist ein blockorientiertes Gerät, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist eine benannte Pipe (FIFO), keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist ein Socket, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Die Sperrdatei „%1“, die einen zweiten Zähler von „%2“ fernhält, kann nicht verwendet werden: es ist keine reguläre Datei und damit keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: sie ist leer, und das ist eine Sperrdatei dieses Programms nie. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: sie gehört einem anderen Benutzer. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: sie ist keine Sperrdatei dieses Programms, und etwas hält eine Sperre darauf. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>„%1“ ist der Platz der Sperrdatei, die einen zweiten Zähler von „%2“ fernhält, aber dort liegt keine Sperrdatei dieses Programms: sie beginnt nicht so wie die Sperrdateien dieses Programms. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (ein anderer Zähler behält sie jetzt).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die zugehörige Sperrdatei „%2“ kann nicht angelegt werden (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (ihr Ordner kann nicht angelegt werden).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre sie %2 Byte lang, mehr als die %3 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
+            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre sie %2 Byte lang, mehr als die %3 Byte, die ein behaltener Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (in ihren Ordner „%2“ darf nicht geschrieben werden, und beim Speichern tritt dort eine neue Datei an die Stelle der alten: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die Datei bleibt, wie sie vorgefunden wurde).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ein anderer %1 (Prozess %2) läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
+
+Nur ein Zähler zugleich darf eine Datei behalten, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder behalten Sie diesen Zählerstand in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Ein anderer %1 läuft bereits und behält seinen Zählerstand in „%2“ (seine Sperrdatei ist „%3“).
+
+Nur ein Zähler zugleich darf eine Datei behalten, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder behalten Sie diesen Zählerstand in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einer Datei mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Dieser Zähler startet nicht. Entfernen Sie, was an ihrer Stelle steht, oder behalten Sie den Zählerstand in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>„%1“ wurde seit dem letzten Lesen oder Speichern durch diesen Zähler von einem anderen Zähler oder Programm geschrieben, daher speichert dieser Zähler nicht darüber: Was die Datei jetzt enthält, bleibt, wie es ist.
+
+Dieser Zähler behält seinen eigenen Zählerstand von jetzt an in „%2“. Um später mit diesem Zählerstand weiterzumachen, starten Sie den Zähler mit --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>„%1“ wurde seit dem letzten Lesen oder Speichern durch diesen Zähler von einem anderen Zähler oder Programm geschrieben, daher speichert dieser Zähler nicht darüber: Was die Datei jetzt enthält, bleibt, wie es ist.
+
+Auch in einer neuen Datei daneben kann dieser Zähler seinen eigenen Zählerstand nicht behalten, daher speichert er in diesem Lauf nichts mehr.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>„%1“ wurde seit dem letzten Lesen oder Speichern durch diesen Zähler von einem anderen Zähler oder Programm geschrieben, daher speichert dieser Zähler nicht darüber: Was die Datei jetzt enthält, bleibt, wie es ist.
+
+Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht behalten (%3), daher speichert er in diesem Lauf nichts mehr.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>Der Zähler zählt weiter. Dies wird nur einmal gemeldet.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Wenn das Programm jetzt endet, wird der Zählerstand %1 nicht behalten. Erneut versuchen oder ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Dies wird nur einmal gemeldet.</translation>
     </message>
 </context>
 </TS>

@@ -327,186 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>ocupa %1 byte, y una lectura conservada nunca ocupa más de %2 bytes.</numerusform>
-            <numerusform>ocupa %1 bytes, y una lectura conservada nunca ocupa más de %2 bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>es %1, no un archivo.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>lleva a «%1», que es %2, no un archivo.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>una carpeta</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo de bloques</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>una tubería con nombre (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>algo que no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>no se puede leer (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>su nombre ocupa %1 byte, y su carpeta admite nombres de %2 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
-            <numerusform>su nombre ocupa %1 bytes, y su carpeta admite nombres de %2 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>no se puede bloquear (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>no se puede crear (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>no se puede abrir (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>es un enlace simbólico, no un archivo de bloqueo.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>es %1, no un archivo de bloqueo.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>pertenece a otro usuario.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>no es un archivo de bloqueo de este programa, y algo lo mantiene bloqueado.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>está vacío, y un archivo de bloqueo de este programa nunca lo está.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>no empieza como los archivos de bloqueo de este programa.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>se sustituyó una y otra vez mientras se bloqueaba.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows toma «%1» por el dispositivo %2, no por un archivo.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>no se puede acceder a su carpeta de red «%1».</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>su nombre tiene %1 carácter, y Windows admite nombres de %2 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
-            <numerusform>su nombre tiene %1 caracteres, y Windows admite nombres de %2 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %3, y el archivo de bloqueo que lo acompaña tiene %4 más.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>falta la clave «%1» en la sección [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>la clave «%1» contiene «%2», que no es un número.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>la clave «%1» contiene «%2», fuera del intervalo de 0 a %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>ocupa más de %1 bytes.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>está escrito en %1, y una lectura conservada es texto UTF-8 o ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>contiene bytes NUL, así que no es texto UTF-8 ni ANSI (quizá sea UTF-16 sin marca de orden de bytes).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>su nombre termina en «%1», como los archivos de bloqueo de este programa, así que puede ser el bloqueo de otro contador.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>su nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>lleva a «%1», cuyo nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Ya hay otro %1%2 en marcha que conserva su lectura en «%3» (su archivo de bloqueo es «%4»).
-
-Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Cierre primero el otro o conserve esta lectura en otro archivo.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (proceso %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>su archivo de bloqueo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: %3 Se deja tal como está.
-
-Este contador no se inicia. Conserve la lectura en un archivo con otro nombre.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -517,24 +337,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Este contador no se inicia. Conserve la lectura en una carpeta del disco de este equipo o haga activar el bloqueo de archivos donde está la carpeta.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: %3
-
-Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en otro archivo.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>El contador empieza de cero y deja el archivo como está: en esta ejecución no se conserva nada.</translation>
     </message>
@@ -543,59 +345,313 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
         <translation>El contador empieza de cero.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>No se ha podido apartar una copia de su contenido (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Su contenido se ha copiado en «%1». El contador empieza de cero y a partir de ahora guarda su lectura en «%2».</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>ya hay demasiadas copias junto a él</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede guardar la lectura en «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>el archivo se deja tal como se encontró</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>ahora lo conserva otro contador</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>no se puede crear su carpeta</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>su contenido no se puede usar y no se ha podido apartar una copia: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>con la lectura escrita, ocuparía %1 byte, más que los %2 bytes que puede ocupar una lectura conservada; acorte el resto del archivo</numerusform>
-            <numerusform>con la lectura escrita, ocuparía %1 bytes, más que los %2 bytes que puede ocupar una lectura conservada; acorte el resto del archivo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>no se permite escribir en su carpeta «%1», y al guardar se pone allí un archivo nuevo en lugar del antiguo: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>el archivo nuevo está en su sitio, pero su carpeta no se ha podido escribir en el disco: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su nombre termina en «%2», como los archivos de bloqueo de este programa, así que puede ser el bloqueo de otro contador.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», cuyo nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: Windows toma «%2» por el dispositivo %3, no por un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: no se puede acceder a su carpeta de red «%2».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre tiene %2 carácter, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre tiene %2 caracteres, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre ocupa %2 byte, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre ocupa %2 bytes, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: es un dispositivo de caracteres, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: es un dispositivo de bloques, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: es una tubería con nombre (FIFO), no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un dispositivo de caracteres, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un dispositivo de bloques, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es una tubería con nombre (FIFO), no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que no es un archivo normal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>No se puede usar la lectura conservada en «%1»: ocupa %2 byte, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
+            <numerusform>No se puede usar la lectura conservada en «%1»: ocupa %2 bytes, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: falta la clave «%2» en la sección [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: la clave «%2» contiene «%3», que no es un número.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: la clave «%2» contiene «%3», fuera del intervalo de 0 a %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: ocupa más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: está escrito en %2, y una lectura conservada es texto UTF-8 o ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: contiene bytes NUL, así que no es texto UTF-8 ni ANSI (quizá sea UTF-16 sin marca de orden de bytes).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>No se ha podido apartar una copia de su contenido («%1»: %2). El contador empieza de cero y deja el archivo como está: en esta ejecución no se conserva nada.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>No se ha podido apartar una copia de su contenido (ya hay demasiadas copias junto a él). El contador empieza de cero y deja el archivo como está: en esta ejecución no se conserva nada.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: no se puede abrir (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: no se puede bloquear (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: no se puede crear (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es un enlace simbólico, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: se sustituyó una y otra vez mientras se bloqueaba.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es una carpeta, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es un dispositivo de caracteres, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es un dispositivo de bloques, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es una tubería con nombre (FIFO), no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: es un socket, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>No se puede usar el archivo de bloqueo «%1», que impide que un segundo contador use «%2»: no es un archivo normal, así que no es un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: está vacío, y un archivo de bloqueo de este programa nunca lo está. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: pertenece a otro usuario. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: no es un archivo de bloqueo de este programa, y algo lo mantiene bloqueado. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>«%1» es donde va el archivo de bloqueo que impide que un segundo contador use «%2», pero no es un archivo de bloqueo de este programa: no empieza como los archivos de bloqueo de este programa. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (ahora lo conserva otro contador).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (no se puede crear su archivo de bloqueo «%2» (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>No se puede guardar la lectura en «%1» (no se puede crear su carpeta).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>No se puede guardar la lectura en «%1» (con la lectura escrita, ocuparía %2 byte, más que los %3 bytes que puede ocupar una lectura conservada; acorte el resto del archivo).</numerusform>
+            <numerusform>No se puede guardar la lectura en «%1» (con la lectura escrita, ocuparía %2 bytes, más que los %3 bytes que puede ocupar una lectura conservada; acorte el resto del archivo).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (no se permite escribir en su carpeta «%2», y al guardar se pone allí un archivo nuevo en lugar del antiguo: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (el archivo nuevo está en su sitio, pero su carpeta no se ha podido escribir en el disco: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>No se puede guardar la lectura en «%1» (el archivo se deja tal como se encontró).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ya hay otro %1 (proceso %2) en marcha que conserva su lectura en «%3» (su archivo de bloqueo es «%4»).
+
+Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Cierre primero el otro o conserve esta lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Ya hay otro %1 en marcha que conserva su lectura en «%2» (su archivo de bloqueo es «%3»).
+
+Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Cierre primero el otro o conserve esta lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Este contador no se inicia. Conserve la lectura en un archivo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>Otro contador u otro programa ha escrito en «%1» desde que este contador lo leyó o guardó por última vez, así que este contador no lo sobrescribe: lo que contiene ahora se queda como está.
+
+A partir de ahora, este contador conserva su propia lectura en «%2». Para seguir más adelante desde esa lectura, inicie el contador con --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>Otro contador u otro programa ha escrito en «%1» desde que este contador lo leyó o guardó por última vez, así que este contador no lo sobrescribe: lo que contiene ahora se queda como está.
+
+Tampoco puede este contador conservar su propia lectura en un archivo nuevo a su lado, así que no guarda nada más en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>Otro contador u otro programa ha escrito en «%1» desde que este contador lo leyó o guardó por última vez, así que este contador no lo sobrescribe: lo que contiene ahora se queda como está.
+
+Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que no guarda nada más en esta ejecución.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Este contador no se inicia. Quite lo que ocupa su lugar o conserve la lectura en
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>El contador sigue contando. Este aviso solo se muestra una vez.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Si el programa termina ahora, la lectura %1 no se conservará. ¿Volver a intentarlo o cerrar sin guardar?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Este aviso solo se muestra una vez.</translation>
     </message>
 </context>
 </TS>

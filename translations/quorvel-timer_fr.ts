@@ -327,186 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>il fait %1 octet, et un relevé conservé ne dépasse jamais %2 octets.</numerusform>
-            <numerusform>il fait %1 octets, et un relevé conservé ne dépasse jamais %2 octets.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>c’est %1, et non un fichier.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>il mène à «&#xa0;%1&#xa0;», qui est %2, et non un fichier.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un périphérique en mode caractère</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un périphérique en mode bloc</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>un tube nommé (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>autre chose qu’un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>il ne peut pas être lu (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>son nom fait %1 octet, et son dossier accepte des noms d’au plus %2 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
-            <numerusform>son nom fait %1 octets, et son dossier accepte des noms d’au plus %2 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>il ne peut pas être verrouillé (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>il ne peut pas être créé (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>il ne peut pas être ouvert (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>c’est un lien symbolique, et non un fichier de verrou.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>c’est %1, et non un fichier de verrou.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>il appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>ce n’est pas un fichier de verrou de ce programme, et quelque chose le tient verrouillé.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>il est vide, ce que n’est jamais un fichier de verrou de ce programme.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>il ne commence pas comme les fichiers de verrou de ce programme.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>il a été remplacé encore et encore pendant son verrouillage.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows prend «&#xa0;%1&#xa0;» pour le périphérique %2, et non pour un fichier.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>son dossier réseau «&#xa0;%1&#xa0;» est inaccessible.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>son nom fait %1 caractère, et Windows accepte des noms d’au plus %2 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
-            <numerusform>son nom fait %1 caractères, et Windows accepte des noms d’au plus %2 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %3, et le fichier de verrou à côté en a %4 de plus.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>la clé «&#xa0;%1&#xa0;» manque dans la section [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>la clé «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», qui n’est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>la clé «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», hors de l’intervalle de 0 à %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>il fait plus de %1 octets.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>il est écrit en %1, alors qu’un relevé conservé est du texte UTF-8 ou ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>il contient des octets NUL&#xa0;: ce n’est donc pas du texte UTF-8 ou ANSI (c’est peut-être de l’UTF-16 sans indicateur d’ordre des octets).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>son nom se termine par «&#xa0;%1&#xa0;», comme les fichiers de verrou de ce programme&#xa0;: il peut donc s’agir du verrou d’un autre compteur.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>son nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>il mène à «&#xa0;%1&#xa0;», dont le nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Un autre %1%2 est déjà lancé et conserve son relevé dans «&#xa0;%3&#xa0;» (son fichier de verrou est «&#xa0;%4&#xa0;»).
-
-Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu&#xa0;: celui-ci ne démarre pas. Fermez d’abord l’autre, ou conservez ce relevé dans un autre fichier.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (processus %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: %3 Il est laissé tel quel.
-
-Ce compteur ne démarre pas. Conservez le relevé dans un fichier d’un autre nom.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -517,24 +337,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Ce compteur ne démarre pas. Conservez le relevé dans un dossier du disque de cet ordinateur, ou faites activer le verrouillage des fichiers là où se trouve le dossier.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: %3
-
-Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conservez le relevé dans un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
     </message>
@@ -543,59 +345,313 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
         <translation>Le compteur part de zéro.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Son contenu n’a pas pu être mis de côté (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Son contenu a été copié dans «&#xa0;%1&#xa0;». Le compteur part de zéro et enregistre désormais son relevé dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>il y en a déjà trop de copies à côté de lui</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>le fichier est laissé tel qu’il a été trouvé</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>un autre compteur le conserve désormais</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>son dossier ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>son contenu est inutilisable et n’a pas pu être mis de côté&#xa0;: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>avec le relevé, il ferait %1 octet, plus que les %2 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier</numerusform>
-            <numerusform>avec le relevé, il ferait %1 octets, plus que les %2 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>il est interdit d’écrire dans son dossier «&#xa0;%1&#xa0;», or un enregistrement y met un nouveau fichier à la place de l’ancien&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>le nouveau fichier est en place, mais son dossier n’a pas pu être écrit sur le disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom se termine par «&#xa0;%2&#xa0;», comme les fichiers de verrou de ce programme&#xa0;: il peut donc s’agir du verrou d’un autre compteur.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», dont le nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: Windows prend «&#xa0;%2&#xa0;» pour le périphérique %3, et non pour un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son dossier réseau «&#xa0;%2&#xa0;» est inaccessible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 caractère, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 caractères, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 octet, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 octets, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un dossier, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un périphérique en mode caractère, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un périphérique en mode bloc, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un tube nommé (FIFO), et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un socket, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un dossier, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode caractère, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode bloc, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un tube nommé (FIFO), et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un socket, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait %2 octet, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
+            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait %2 octets, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» manque dans la section [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», qui n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», hors de l’intervalle de 0 à %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait plus de %2 octets.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il est écrit en %2, alors qu’un relevé conservé est du texte UTF-8 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il contient des octets NUL&#xa0;: ce n’est donc pas du texte UTF-8 ou ANSI (c’est peut-être de l’UTF-16 sans indicateur d’ordre des octets).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Son contenu n’a pas pu être mis de côté («&#xa0;%1&#xa0;»: %2). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Son contenu n’a pas pu être mis de côté (il y en a déjà trop de copies à côté de lui). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: il ne peut pas être ouvert (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: il ne peut pas être verrouillé (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: il ne peut pas être créé (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un lien symbolique, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: il a été remplacé encore et encore pendant son verrouillage.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un dossier, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un périphérique en mode caractère, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un périphérique en mode bloc, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un tube nommé (FIFO), et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: c’est un socket, et non un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Le fichier de verrou «&#xa0;%1&#xa0;», qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», est inutilisable&#xa0;: ce n’est pas un fichier ordinaire, donc pas un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: il est vide, ce que n’est jamais un fichier de verrou de ce programme. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: il appartient à un autre utilisateur. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: ce n’est pas un fichier de verrou de ce programme, et quelque chose le tient verrouillé. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» est l’emplacement du fichier de verrou qui empêche un second compteur d’utiliser «&#xa0;%2&#xa0;», mais ce n’est pas un fichier de verrou de ce programme&#xa0;: il ne commence pas comme les fichiers de verrou de ce programme. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (un autre compteur le conserve désormais).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (son fichier de verrou «&#xa0;%2&#xa0;» ne peut pas être créé (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (son dossier ne peut pas être créé).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (avec le relevé, il ferait %2 octet, plus que les %3 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier).</numerusform>
+            <numerusform>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (avec le relevé, il ferait %2 octets, plus que les %3 octets permis pour un relevé conservé&#x202f;; raccourcissez le reste du fichier).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (il est interdit d’écrire dans son dossier «&#xa0;%2&#xa0;», or un enregistrement y met un nouveau fichier à la place de l’ancien&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le nouveau fichier est en place, mais son dossier n’a pas pu être écrit sur le disque&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le fichier est laissé tel qu’il a été trouvé).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un autre %1 (processus %2) est déjà lancé et conserve son relevé dans «&#xa0;%3&#xa0;» (son fichier de verrou est «&#xa0;%4&#xa0;»).
+
+Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu&#xa0;: celui-ci ne démarre pas. Fermez d’abord l’autre, ou conservez ce relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Un autre %1 est déjà lancé et conserve son relevé dans «&#xa0;%2&#xa0;» (son fichier de verrou est «&#xa0;%3&#xa0;»).
+
+Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu&#xa0;: celui-ci ne démarre pas. Fermez d’abord l’autre, ou conservez ce relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Ce compteur ne démarre pas. Conservez le relevé dans un fichier d’un autre nom.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conservez le relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été écrit par un autre compteur ou un autre programme depuis que ce compteur l’a lu ou enregistré pour la dernière fois&#xa0;; ce compteur ne l’écrase donc pas&#xa0;: son contenu actuel reste tel quel.
+
+Ce compteur conserve désormais son propre relevé dans «&#xa0;%2&#xa0;». Pour reprendre plus tard à partir de ce relevé, lancez le compteur avec --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été écrit par un autre compteur ou un autre programme depuis que ce compteur l’a lu ou enregistré pour la dernière fois&#xa0;; ce compteur ne l’écrase donc pas&#xa0;: son contenu actuel reste tel quel.
+
+Ce compteur ne peut pas non plus conserver son propre relevé dans un nouveau fichier à côté&#xa0;; il n’enregistre donc plus rien pendant cette exécution.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été écrit par un autre compteur ou un autre programme depuis que ce compteur l’a lu ou enregistré pour la dernière fois&#xa0;; ce compteur ne l’écrase donc pas&#xa0;: son contenu actuel reste tel quel.
+
+Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#xa0;» (%3)&#xa0;; il n’enregistre donc plus rien pendant cette exécution.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Ce compteur ne démarre pas. Supprimez ce qui se trouve à sa place, ou conserve
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>Le compteur continue de compter. Ce message n’apparaît qu’une fois.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Si le programme se termine maintenant, le relevé %1 ne sera pas conservé. Réessayer, ou fermer sans enregistrer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Ce message n’apparaît qu’une fois.</translation>
     </message>
 </context>
 </TS>

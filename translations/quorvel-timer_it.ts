@@ -327,186 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>è lungo %1 byte, e una lettura conservata non supera mai %2 byte.</numerusform>
-            <numerusform>è lungo %1 byte, e una lettura conservata non supera mai %2 byte.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>è %1, non un file.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>porta a «%1», che è %2, non un file.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>una cartella</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>un dispositivo a caratteri</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>un dispositivo a blocchi</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>una pipe con nome (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>qualcosa che non è un file normale</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>non può essere letto (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>il suo nome è lungo %1 byte, e la sua cartella accetta nomi di al massimo %2 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
-            <numerusform>il suo nome è lungo %1 byte, e la sua cartella accetta nomi di al massimo %2 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>non può essere bloccato (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>non può essere creato (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>non può essere aperto (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>è un collegamento simbolico, non un file di blocco.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>è %1, non un file di blocco.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>appartiene a un altro utente.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>non è un file di blocco di questo programma, e qualcosa lo tiene bloccato.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>è vuoto, mentre un file di blocco di questo programma non lo è mai.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>non inizia come i file di blocco di questo programma.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>è stato sostituito più e più volte mentre veniva bloccato.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows considera «%1» il dispositivo %2, non un file.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>la sua cartella di rete «%1» non è raggiungibile.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>il suo nome è lungo %1 carattere, e Windows accetta nomi di al massimo %2 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
-            <numerusform>il suo nome è lungo %1 caratteri, e Windows accetta nomi di al massimo %2 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %3, e il file di blocco accanto ne ha %4 in più.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>manca la chiave «%1» nella sezione [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>la chiave «%1» contiene «%2», che non è un numero.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>la chiave «%1» contiene «%2», fuori dall’intervallo da 0 a %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>è lungo più di %1 byte.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>è scritto in %1, mentre una lettura conservata è testo UTF-8 o ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>contiene byte NUL, quindi non è testo UTF-8 o ANSI (potrebbe essere UTF-16 senza indicatore dell’ordine dei byte).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>il suo nome termina in «%1», come i file di blocco di questo programma, quindi potrebbe essere il blocco di un altro contaore.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>il suo nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>porta a «%1», il cui nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Un altro %1%2 è già in esecuzione e conserva la sua lettura in «%3» (il suo file di blocco è «%4»).
-
-Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiudere prima l’altro, oppure conservare questa lettura in un altro file.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (processo %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>il suo file di blocco «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: %3 Viene lasciato com’è.
-
-Questo contaore non si avvia. Conservare la lettura in un file con un altro nome.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -517,24 +337,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Questo contaore non si avvia. Conservare la lettura in una cartella sul disco di questo computer, oppure far attivare il blocco dei file dove si trova la cartella.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: %3
-
-Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure conservare la lettura in un altro file.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>Il contaore parte da zero e lascia il file com’è: in questa esecuzione non si conserva nulla.</translation>
     </message>
@@ -543,59 +345,313 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
         <translation>Il contaore parte da zero.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Non è stato possibile metterne da parte una copia del contenuto (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Il suo contenuto è stato copiato in «%1». Il contaore parte da zero e d’ora in poi salva la lettura in «%2».</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>accanto ci sono già troppe copie</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Impossibile salvare la lettura in «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>il file viene lasciato com’era</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>ora lo conserva un altro contaore</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>non è possibile creare la sua cartella</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>il suo contenuto non è utilizzabile e non è stato possibile metterne da parte una copia: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>con la lettura, sarebbe lungo %1 byte, più dei %2 byte consentiti a una lettura conservata; accorciare il resto del file</numerusform>
-            <numerusform>con la lettura, sarebbe lungo %1 byte, più dei %2 byte consentiti a una lettura conservata; accorciare il resto del file</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>nella sua cartella «%1» non si può scrivere, e il salvataggio vi mette un file nuovo al posto del vecchio: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>il nuovo file è al suo posto, ma non è stato possibile scrivere la sua cartella sul disco: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il suo nome termina in «%2», come i file di blocco di questo programma, quindi potrebbe essere il blocco di un altro contaore.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il suo nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», il cui nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: Windows considera «%2» il dispositivo %3, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: la sua cartella di rete «%2» non è raggiungibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 carattere, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 caratteri, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: non può essere letto (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: è un dispositivo a caratteri, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: è un dispositivo a blocchi, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: è una pipe con nome (FIFO), non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: è un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un dispositivo a caratteri, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un dispositivo a blocchi, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è una pipe con nome (FIFO), non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che non è un file normale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>La lettura conservata in «%1» non può essere usata: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
+            <numerusform>La lettura conservata in «%1» non può essere usata: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: manca la chiave «%2» nella sezione [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: la chiave «%2» contiene «%3», che non è un numero.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: la chiave «%2» contiene «%3», fuori dall’intervallo da 0 a %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: è lungo più di %2 byte.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: è scritto in %2, mentre una lettura conservata è testo UTF-8 o ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: contiene byte NUL, quindi non è testo UTF-8 o ANSI (potrebbe essere UTF-16 senza indicatore dell’ordine dei byte).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Non è stato possibile metterne da parte una copia del contenuto («%1»: %2). Il contaore parte da zero e lascia il file com’è: in questa esecuzione non si conserva nulla.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Non è stato possibile metterne da parte una copia del contenuto (accanto ci sono già troppe copie). Il contaore parte da zero e lascia il file com’è: in questa esecuzione non si conserva nulla.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: non può essere aperto (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: non può essere bloccato (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: non può essere creato (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è un collegamento simbolico, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è stato sostituito più e più volte mentre veniva bloccato.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è una cartella, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è un dispositivo a caratteri, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è un dispositivo a blocchi, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è una pipe con nome (FIFO), non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: è un socket, non un file di blocco.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Il file di blocco «%1», che impedisce a un secondo contaore di usare «%2», non può essere usato: non è un file normale, quindi non è un file di blocco.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: è vuoto, mentre un file di blocco di questo programma non lo è mai. Viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: appartiene a un altro utente. Viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: non è un file di blocco di questo programma, e qualcosa lo tiene bloccato. Viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>«%1» è il posto del file di blocco che impedisce a un secondo contaore di usare «%2», ma non è un file di blocco di questo programma: non inizia come i file di blocco di questo programma. Viene lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (ora lo conserva un altro contaore).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (non è possibile creare il suo file di blocco «%2» (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Impossibile salvare la lettura in «%1» (non è possibile creare la sua cartella).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Impossibile salvare la lettura in «%1» (con la lettura, sarebbe lungo %2 byte, più dei %3 byte consentiti a una lettura conservata; accorciare il resto del file).</numerusform>
+            <numerusform>Impossibile salvare la lettura in «%1» (con la lettura, sarebbe lungo %2 byte, più dei %3 byte consentiti a una lettura conservata; accorciare il resto del file).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (nella sua cartella «%2» non si può scrivere, e il salvataggio vi mette un file nuovo al posto del vecchio: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (il nuovo file è al suo posto, ma non è stato possibile scrivere la sua cartella sul disco: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Impossibile salvare la lettura in «%1» (il file viene lasciato com’era).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un altro %1 (processo %2) è già in esecuzione e conserva la sua lettura in «%3» (il suo file di blocco è «%4»).
+
+Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiudere prima l’altro, oppure conservare questa lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Un altro %1 è già in esecuzione e conserva la sua lettura in «%2» (il suo file di blocco è «%3»).
+
+Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiudere prima l’altro, oppure conservare questa lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Questo contaore non si avvia. Conservare la lettura in un file con un altro nome.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure conservare la lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>«%1» è stato scritto da un altro contaore o programma dopo che questo contaore l’ha letto o salvato l’ultima volta, quindi questo contaore non lo sovrascrive: il suo contenuto attuale resta com’è.
+
+D’ora in poi questo contaore conserva la propria lettura in «%2». Per riprendere più tardi da quella lettura, avviare il contaore con --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>«%1» è stato scritto da un altro contaore o programma dopo che questo contaore l’ha letto o salvato l’ultima volta, quindi questo contaore non lo sovrascrive: il suo contenuto attuale resta com’è.
+
+Questo contaore non può conservare la propria lettura nemmeno in un nuovo file accanto, quindi per questa esecuzione non salva più nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>«%1» è stato scritto da un altro contaore o programma dopo che questo contaore l’ha letto o salvato l’ultima volta, quindi questo contaore non lo sovrascrive: il suo contenuto attuale resta com’è.
+
+Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), quindi per questa esecuzione non salva più nulla.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Questo contaore non si avvia. Rimuovere ciò che si trova al suo posto, oppure c
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>Il contaore continua a contare. Questo avviso compare una sola volta.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Se il programma termina ora, la lettura %1 non sarà conservata. Riprovare o chiudere senza salvare?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Questo avviso compare una sola volta.</translation>
     </message>
 </context>
 </TS>

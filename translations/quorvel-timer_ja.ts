@@ -326,183 +326,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>サイズが %1 バイトありますが、保持された計測値が %2 バイトを超えることはありません。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>ファイルではなく%1です。</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>リンク先の「%1」はファイルではなく%2です。</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>キャラクターデバイス</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>ブロックデバイス</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>名前付きパイプ (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ソケット</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>通常のファイル以外のもの</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>読み込めません (%1)。</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>名前が %1 バイトありますが、このフォルダーでは名前は最大 %2 バイトです。保存時にはまず名前を %3 バイト長くして新しいファイルを書き込み、横のロックファイルの名前は %4 バイト長くなります。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>ロックできません (%1)。</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>作成できません (%1)。</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>開けません (%1)。</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>ロックファイルではなくシンボリックリンクです。</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>ロックファイルではなく%1です。</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>別のユーザーのものです。</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>このプログラムのロックファイルではなく、何かがロックしています。</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>空ですが、このプログラムのロックファイルが空になることはありません。</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>このプログラムのロックファイルと同じ形で始まっていません。</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>ロックしている間に何度も置き換えられました。</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows は「%1」をファイルではなくデバイス %2 とみなします。</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>ネットワークフォルダー「%1」に接続できません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>名前が %1 文字ありますが、Windows では名前は最大 %2 文字です。保存時にはまず名前を %3 文字長くして新しいファイルを書き込み、横のロックファイルの名前は %4 文字長くなります。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>セクション [%2] にキー「%1」がありません。</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>キー「%1」の値「%2」は数値ではありません。</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>キー「%1」の値「%2」は 0 から %3 の範囲外です。</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>サイズが %1 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>%1 で書かれていますが、保持された計測値は UTF-8 または ANSI のテキストです。</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>NUL バイトを含むため、UTF-8 や ANSI のテキストではありません (バイトオーダーマークのない UTF-16 かもしれません)。</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>このプログラムのロックファイルと同じく名前が「%1」で終わっているため、別のメーターのロックである可能性があります。</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>リンク先の「%1」の名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>別の %1%2 がすでに実行中で、「%3」に計測値を保持しています (ロックファイルは「%4」)。
-
-計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。先にもう一方を終了するか、この計測値を別のファイルに保持してください。</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (プロセス %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>ロックファイル「%1」: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: %3 そのままにしてあります。
-
-このメーターは起動しません。別の名前のファイルに計測値を保持してください。</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -513,24 +336,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 このメーターは起動しません。このコンピューター自身のディスク上のフォルダーに計測値を保持するか、フォルダーのある場所でファイルロックを有効にしてもらってください。</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: %3
-
-このメーターは起動しません。その場所にあるものを取り除くか、計測値を別のファイルに保持してください。</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>「%1」に保持された計測値を使えません: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
     </message>
@@ -539,58 +344,309 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <translation>メーターはゼロから始めます。</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>内容を別の場所にコピーできませんでした (%1)。%2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>内容を「%1」にコピーしました。メーターはゼロから始め、今後は計測値を「%2」に保存します。</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>すでに横にコピーが多すぎます</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>計測値を「%1」に保存できません (%2)。</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>ファイルは見つかったときのままにしてあります</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>現在は別のメーターが保持しています</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>フォルダーを作成できません</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>内容が使えず、別の場所にコピーすることもできませんでした: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>計測値を書き込むとサイズが %1 バイトになり、保持された計測値に許される %2 バイトを超えます。ファイルのほかの部分を短くしてください</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>フォルダー「%1」には書き込みが許可されておらず、保存するとそこで古いファイルの代わりに新しいファイルが置かれます: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>新しいファイルは置かれましたが、フォルダーをディスクに書き出せませんでした: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: このプログラムのロックファイルと同じく名前が「%2」で終わっているため、別のメーターのロックである可能性があります。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: 名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」の名前に UTF-8 ではないバイトの代わりに使われる U+FFFD が含まれているため、意図したファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: Windows は「%2」をファイルではなくデバイス %3 とみなします。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: ネットワークフォルダー「%2」に接続できません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>「%1」に保持された計測値を使えません: 名前が %2 文字ありますが、Windows では名前は最大 %3 文字です。保存時にはまず名前を %4 文字長くして新しいファイルを書き込み、横のロックファイルの名前は %5 文字長くなります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>「%1」に保持された計測値を使えません: 名前が %2 バイトありますが、このフォルダーでは名前は最大 %3 バイトです。保存時にはまず名前を %4 バイト長くして新しいファイルを書き込み、横のロックファイルの名前は %5 バイト長くなります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: 読み込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: ファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: ファイルではなくキャラクターデバイスです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: ファイルではなくブロックデバイスです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: ファイルではなく名前付きパイプ (FIFO)です。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: ファイルではなくソケットです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>「%1」に保持された計測値を使えません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」はファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」はファイルではなくキャラクターデバイスです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」はファイルではなくブロックデバイスです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」はファイルではなく名前付きパイプ (FIFO)です。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」はファイルではなくソケットです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>「%1」に保持された計測値を使えません: リンク先の「%2」は通常のファイルではありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>「%1」に保持された計測値を使えません: サイズが %2 バイトありますが、保持された計測値が %3 バイトを超えることはありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: セクション [%3] にキー「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: キー「%2」の値「%3」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: キー「%2」の値「%3」は 0 から %4 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: サイズが %2 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: %2 で書かれていますが、保持された計測値は UTF-8 または ANSI のテキストです。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: NUL バイトを含むため、UTF-8 や ANSI のテキストではありません (バイトオーダーマークのない UTF-16 かもしれません)。</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>内容を別の場所にコピーできませんでした (「%1」: %2)。メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>内容を別の場所にコピーできませんでした (すでに横にコピーが多すぎます)。メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: 開けません (%3)。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックできません (%3)。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: 作成できません (%3)。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなくシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックしている間に何度も置き換えられました。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなくキャラクターデバイスです。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなくブロックデバイスです。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなく名前付きパイプ (FIFO)です。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: ロックファイルではなくソケットです。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>「%2」を 2 つ目のメーターから守るロックファイル「%1」を使えません: 通常のファイルではないため、ロックファイルではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: 空ですが、このプログラムのロックファイルが空になることはありません。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: 別のユーザーのものです。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: このプログラムのロックファイルではなく、何かがロックしています。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>「%1」は「%2」を 2 つ目のメーターから守るロックファイルの場所ですが、そこにあるのはこのプログラムのロックファイルではありません: このプログラムのロックファイルと同じ形で始まっていません。そのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>計測値を「%1」に保存できません (現在は別のメーターが保持しています)。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>計測値を「%1」に保存できません (ロックファイル「%2」を作成できません (%3))。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>計測値を「%1」に保存できません (フォルダーを作成できません)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>計測値を「%1」に保存できません (計測値を書き込むとサイズが %2 バイトになり、保持された計測値に許される %3 バイトを超えます。ファイルのほかの部分を短くしてください)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>計測値を「%1」に保存できません (フォルダー「%2」には書き込みが許可されておらず、保存するとそこで古いファイルの代わりに新しいファイルが置かれます: %3)。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>計測値を「%1」に保存できません (新しいファイルは置かれましたが、フォルダーをディスクに書き出せませんでした: %2)。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>計測値を「%1」に保存できません (ファイルは見つかったときのままにしてあります)。</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>別の %1 (プロセス %2) がすでに実行中で、「%3」に計測値を保持しています (ロックファイルは「%4」)。
+
+計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。先にもう一方を終了するか、この計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>別の %1 がすでに実行中で、「%2」に計測値を保持しています (ロックファイルは「%3」)。
+
+計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。先にもう一方を終了するか、この計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>このメーターは起動しません。別の名前のファイルに計測値を保持してください。</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>このメーターは起動しません。その場所にあるものを取り除くか、計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>このメーターが最後に読み込むか保存してから、「%1」は別のメーターまたはプログラムによって書き込まれました。そのため、このメーターは上書きしません。現在の内容はそのまま残ります。
+
+このメーターは今後、自分の計測値を「%2」に保持します。後でその計測値から続けるには、--keep-reading=&quot;%3&quot; を付けてメーターを起動してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>このメーターが最後に読み込むか保存してから、「%1」は別のメーターまたはプログラムによって書き込まれました。そのため、このメーターは上書きしません。現在の内容はそのまま残ります。
+
+このメーターは自分の計測値を隣の新しいファイルにも保持できないため、今回はこれ以上何も保存しません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>このメーターが最後に読み込むか保存してから、「%1」は別のメーターまたはプログラムによって書き込まれました。そのため、このメーターは上書きしません。現在の内容はそのまま残ります。
+
+このメーターは自分の計測値を「%2」にも保持できない (%3) ため、今回はこれ以上何も保存しません。</translation>
     </message>
 </context>
 <context>
@@ -615,13 +671,17 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>メーターは計測を続けます。このお知らせは一度だけ表示されます。</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>今プログラムを終了すると、計測値 %1 は保持されません。再試行しますか、それとも保存せずに閉じますか?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>このお知らせは一度だけ表示されます。</translation>
     </message>
 </context>
 </TS>

@@ -327,186 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>het is %1 byte groot, en een bewaarde stand is nooit groter dan %2 bytes.</numerusform>
-            <numerusform>het is %1 bytes groot, en een bewaarde stand is nooit groter dan %2 bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>het is %1, geen bestand.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>het verwijst naar ‘%1’, en dat is %2, geen bestand.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>een map</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>een tekenapparaat</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>een blokapparaat</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>een benoemde pipe (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>een socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>het kan niet worden gelezen (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>de naam is %1 byte lang, en de map accepteert namen van hoogstens %2 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %3 meer, en het vergrendelingsbestand ernaast heeft er %4 meer.</numerusform>
-            <numerusform>de naam is %1 bytes lang, en de map accepteert namen van hoogstens %2 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %3 meer, en het vergrendelingsbestand ernaast heeft er %4 meer.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>het kan niet worden vergrendeld (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>het kan niet worden aangemaakt (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>het kan niet worden geopend (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>het is een symbolische koppeling, geen vergrendelingsbestand.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>het is %1, geen vergrendelingsbestand.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>het is van een andere gebruiker.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>het is geen vergrendelingsbestand van dit programma, en iets houdt het vergrendeld.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>het is leeg, en een vergrendelingsbestand van dit programma is dat nooit.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>het begint niet zoals de vergrendelingsbestanden van dit programma.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>het werd steeds opnieuw vervangen terwijl het werd vergrendeld.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows ziet ‘%1’ aan voor het apparaat %2, niet voor een bestand.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>de netwerkmap ‘%1’ is niet bereikbaar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>de naam is %1 teken lang, en Windows accepteert namen van hoogstens %2 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %3 meer, en het vergrendelingsbestand ernaast heeft er %4 meer.</numerusform>
-            <numerusform>de naam is %1 tekens lang, en Windows accepteert namen van hoogstens %2 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %3 meer, en het vergrendelingsbestand ernaast heeft er %4 meer.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>de sleutel ‘%1’ ontbreekt in de sectie [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>de sleutel ‘%1’ bevat ‘%2’, en dat is geen getal.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>de sleutel ‘%1’ bevat ‘%2’, buiten 0 tot en met %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>het is groter dan %1 bytes.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>het is geschreven in %1, terwijl een bewaarde stand UTF-8- of ANSI-tekst is.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>het bevat NUL-bytes en is dus geen UTF-8- of ANSI-tekst (misschien is het UTF-16 zonder bytevolgordemarkering).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>de naam eindigt op ‘%1’, zoals de vergrendelingsbestanden van dit programma, dus het kan de vergrendeling van een andere teller zijn.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>de naam bevat U+FFFD, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>het verwijst naar ‘%1’, waarvan de naam U+FFFD bevat, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Er draait al een andere %1%2 die zijn stand bewaart in ‘%3’ (het vergrendelingsbestand is ‘%4’).
-
-Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tijd verloren gaat: deze start niet. Sluit eerst de andere af, of bewaar deze stand in een ander bestand.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (proces %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>het vergrendelingsbestand ‘%1’: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>‘%1’ is de plaats van het vergrendelingsbestand dat een tweede teller van ‘%2’ weghoudt, maar het is geen vergrendelingsbestand van dit programma: %3 Het blijft zoals het is.
-
-Deze teller start niet. Bewaar de stand in een bestand met een andere naam.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -517,24 +337,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Deze teller start niet. Bewaar de stand in een map op de eigen schijf van deze computer, of laat bestandsvergrendeling inschakelen waar de map staat.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: %3
-
-Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand in een ander bestand.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>De teller begint bij nul en laat het bestand zoals het is: deze keer wordt er niets bewaard.</translation>
     </message>
@@ -543,59 +345,313 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
         <translation>De teller begint bij nul.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>De inhoud kon niet apart worden gekopieerd (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>De inhoud is gekopieerd naar ‘%1’. De teller begint bij nul en slaat zijn stand voortaan op in ‘%2’.</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>er staan al te veel kopieën naast</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>De stand kan niet worden opgeslagen in ‘%1’ (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>het bestand blijft zoals het werd aangetroffen</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>een andere teller bewaart het nu</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>de map ervan kan niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>de inhoud is onbruikbaar en kon niet apart worden gekopieerd: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>met de stand erin zou het %1 byte groot zijn, meer dan de %2 bytes die een bewaarde stand mag zijn; maak de rest van het bestand korter</numerusform>
-            <numerusform>met de stand erin zou het %1 bytes groot zijn, meer dan de %2 bytes die een bewaarde stand mag zijn; maak de rest van het bestand korter</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>in de map ‘%1’ mag niet worden geschreven, en bij opslaan komt daar een nieuw bestand in de plaats van het oude: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>het nieuwe bestand staat op zijn plaats, maar de map kon niet naar de schijf worden geschreven: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>fout %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam eindigt op ‘%2’, zoals de vergrendelingsbestanden van dit programma, dus het kan de vergrendeling van een andere teller zijn.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam bevat U+FFFD, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, waarvan de naam U+FFFD bevat, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: Windows ziet ‘%2’ aan voor het apparaat %3, niet voor een bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de netwerkmap ‘%2’ is niet bereikbaar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 teken lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 tekens lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 byte lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 bytes lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een tekenapparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een blokapparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een benoemde pipe (FIFO), geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een tekenapparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een blokapparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een benoemde pipe (FIFO), geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is geen gewoon bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is %2 byte groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is %2 bytes groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ ontbreekt in de sectie [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, en dat is geen getal.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, buiten 0 tot en met %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is groter dan %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is geschreven in %2, terwijl een bewaarde stand UTF-8- of ANSI-tekst is.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het bevat NUL-bytes en is dus geen UTF-8- of ANSI-tekst (misschien is het UTF-16 zonder bytevolgordemarkering).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>De inhoud kon niet apart worden gekopieerd (‘%1’: %2). De teller begint bij nul en laat het bestand zoals het is: deze keer wordt er niets bewaard.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>De inhoud kon niet apart worden gekopieerd (er staan al te veel kopieën naast). De teller begint bij nul en laat het bestand zoals het is: deze keer wordt er niets bewaard.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het kan niet worden geopend (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het kan niet worden vergrendeld (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het kan niet worden aangemaakt (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een symbolische koppeling, geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het werd steeds opnieuw vervangen terwijl het werd vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een map, geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een tekenapparaat, geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een blokapparaat, geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een benoemde pipe (FIFO), geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is een socket, geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Het vergrendelingsbestand ‘%1’, dat een tweede teller van ‘%2’ weghoudt, kan niet worden gebruikt: het is geen gewoon bestand, dus ook geen vergrendelingsbestand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>‘%1’ is de plaats van het vergrendelingsbestand dat een tweede teller van ‘%2’ weghoudt, maar het is geen vergrendelingsbestand van dit programma: het is leeg, en een vergrendelingsbestand van dit programma is dat nooit. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>‘%1’ is de plaats van het vergrendelingsbestand dat een tweede teller van ‘%2’ weghoudt, maar het is geen vergrendelingsbestand van dit programma: het is van een andere gebruiker. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>‘%1’ is de plaats van het vergrendelingsbestand dat een tweede teller van ‘%2’ weghoudt, maar het is geen vergrendelingsbestand van dit programma: het is geen vergrendelingsbestand van dit programma, en iets houdt het vergrendeld. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>‘%1’ is de plaats van het vergrendelingsbestand dat een tweede teller van ‘%2’ weghoudt, maar het is geen vergrendelingsbestand van dit programma: het begint niet zoals de vergrendelingsbestanden van dit programma. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (een andere teller bewaart het nu).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (het vergrendelingsbestand ‘%2’ kan niet worden aangemaakt (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (de map ervan kan niet worden aangemaakt).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>De stand kan niet worden opgeslagen in ‘%1’ (met de stand erin zou het %2 byte groot zijn, meer dan de %3 bytes die een bewaarde stand mag zijn; maak de rest van het bestand korter).</numerusform>
+            <numerusform>De stand kan niet worden opgeslagen in ‘%1’ (met de stand erin zou het %2 bytes groot zijn, meer dan de %3 bytes die een bewaarde stand mag zijn; maak de rest van het bestand korter).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (in de map ‘%2’ mag niet worden geschreven, en bij opslaan komt daar een nieuw bestand in de plaats van het oude: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (het nieuwe bestand staat op zijn plaats, maar de map kon niet naar de schijf worden geschreven: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (het bestand blijft zoals het werd aangetroffen).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Er draait al een andere %1 (proces %2) die zijn stand bewaart in ‘%3’ (het vergrendelingsbestand is ‘%4’).
+
+Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tijd verloren gaat: deze start niet. Sluit eerst de andere af, of bewaar deze stand in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Er draait al een andere %1 die zijn stand bewaart in ‘%2’ (het vergrendelingsbestand is ‘%3’).
+
+Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tijd verloren gaat: deze start niet. Sluit eerst de andere af, of bewaar deze stand in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Deze teller start niet. Bewaar de stand in een bestand met een andere naam.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>‘%1’ is door een andere teller of een ander programma geschreven sinds deze teller het voor het laatst las of opsloeg, dus deze teller slaat er niet overheen op: wat er nu in staat, blijft zoals het is.
+
+Deze teller bewaart zijn eigen stand voortaan in ‘%2’. Start de teller met --keep-reading=&quot;%3&quot; om later vanaf die stand verder te gaan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>‘%1’ is door een andere teller of een ander programma geschreven sinds deze teller het voor het laatst las of opsloeg, dus deze teller slaat er niet overheen op: wat er nu in staat, blijft zoals het is.
+
+Deze teller kan zijn eigen stand ook niet in een nieuw bestand ernaast bewaren, dus slaat hij deze keer niets meer op.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>‘%1’ is door een andere teller of een ander programma geschreven sinds deze teller het voor het laatst las of opsloeg, dus deze teller slaat er niet overheen op: wat er nu in staat, blijft zoals het is.
+
+Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hij deze keer niets meer op.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Deze teller start niet. Verwijder wat op zijn plaats staat, of bewaar de stand i
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>De teller blijft tellen. Dit wordt maar één keer gemeld.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Als het programma nu stopt, wordt de stand %1 niet bewaard. Opnieuw proberen, of sluiten zonder op te slaan?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Dit wordt maar één keer gemeld.</translation>
     </message>
 </context>
 </TS>

@@ -328,189 +328,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>ma %1 bajt, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
-            <numerusform>ma %1 bajty, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
-            <numerusform>ma %1 bajtów, a zachowany odczyt nigdy nie ma więcej niż %2 bajtów.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>to %1, a nie plik.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>prowadzi do „%1”, a to jest %2, a nie plik.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>katalog</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>urządzenie znakowe</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>urządzenie blokowe</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>potok nazwany (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>gniazdo</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>coś innego niż zwykły plik</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>nie można go odczytać (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>jego nazwa ma %1 bajt, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-            <numerusform>jego nazwa ma %1 bajty, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-            <numerusform>jego nazwa ma %1 bajtów, a katalog przyjmuje nazwy o długości najwyżej %2 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>nie można go zablokować (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>nie można go utworzyć (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>nie można go otworzyć (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>to dowiązanie symboliczne, a nie plik blokady.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>to %1, a nie plik blokady.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>należy do innego użytkownika.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>nie jest plikiem blokady tego programu, a coś trzyma na nim blokadę.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>jest pusty, a plik blokady tego programu nigdy nie jest.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>nie zaczyna się tak jak pliki blokady tego programu.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>był raz po raz podmieniany podczas blokowania.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows uznaje „%1” za urządzenie %2, a nie za plik.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>jego katalog sieciowy „%1” jest nieosiągalny.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>jego nazwa ma %1 znak, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-            <numerusform>jego nazwa ma %1 znaki, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-            <numerusform>jego nazwa ma %1 znaków, a Windows przyjmuje nazwy o długości najwyżej %2 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %3, a plik blokady obok ma o %4 więcej.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>w sekcji [%2] brakuje klucza „%1”.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>klucz „%1” zawiera „%2”, co nie jest liczbą.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>klucz „%1” zawiera „%2”, spoza zakresu od 0 do %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>ma więcej niż %1 bajtów.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>jest zapisany w %1, a zachowany odczyt to tekst UTF-8 lub ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>zawiera bajty NUL, więc nie jest tekstem UTF-8 ani ANSI (może to być UTF-16 bez znacznika kolejności bajtów).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>jego nazwa kończy się na „%1”, tak jak pliki blokady tego programu, więc może to być blokada innego licznika.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>jego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>prowadzi do „%1”, którego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Inny %1%2 już działa i zachowuje swój odczyt w „%3” (jego plik blokady to „%4”).
-
-Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Najpierw zakończ tamten albo zachowuj ten odczyt w innym pliku.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (proces %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>jego plik blokady „%1”: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: %3 Zostaje bez zmian.
-
-Ten licznik się nie uruchomi. Zachowuj odczyt w pliku o innej nazwie.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -521,24 +338,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Ten licznik się nie uruchomi. Zachowuj odczyt w katalogu na własnym dysku tego komputera albo poproś o włączenie blokowania plików tam, gdzie jest katalog.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: %3
-
-Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj odczyt w innym pliku.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>Licznik zaczyna od zera i zostawia plik bez zmian: w tym uruchomieniu nic nie jest zachowywane.</translation>
     </message>
@@ -547,60 +346,317 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
         <translation>Licznik zaczyna od zera.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Nie udało się odłożyć kopii jego zawartości (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Jego zawartość skopiowano do „%1”. Licznik zaczyna od zera i od teraz zapisuje odczyt w „%2”.</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>obok jest już zbyt wiele kopii</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można zapisać odczytu w „%1” (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>plik pozostaje taki, jaki był</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>zachowuje go teraz inny licznik</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>nie można utworzyć jego katalogu</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>jego zawartości nie można użyć i nie udało się odłożyć jej kopii: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>z zapisanym odczytem miałby %1 bajt, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
-            <numerusform>z zapisanym odczytem miałby %1 bajty, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
-            <numerusform>z zapisanym odczytem miałby %1 bajtów, więcej niż %2 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>w jego katalogu „%1” nie wolno zapisywać, a zapis umieszcza tam nowy plik w miejsce starego: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>nowy plik jest na miejscu, ale nie udało się zapisać jego katalogu na dysk: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>błąd %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: jego nazwa kończy się na „%2”, tak jak pliki blokady tego programu, więc może to być blokada innego licznika.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: jego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, którego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: Windows uznaje „%2” za urządzenie %3, a nie za plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: jego katalog sieciowy „%2” jest nieosiągalny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znak, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znaki, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znaków, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajt, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajty, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajtów, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: nie można go odczytać (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to katalog, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to urządzenie znakowe, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to urządzenie blokowe, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to potok nazwany (FIFO), a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest katalog, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest urządzenie znakowe, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest urządzenie blokowe, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest potok nazwany (FIFO), a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to nie jest zwykły plik.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajt, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajty, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajtów, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: w sekcji [%3] brakuje klucza „%2”.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: klucz „%2” zawiera „%3”, co nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: klucz „%2” zawiera „%3”, spoza zakresu od 0 do %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: ma więcej niż %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: jest zapisany w %2, a zachowany odczyt to tekst UTF-8 lub ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: zawiera bajty NUL, więc nie jest tekstem UTF-8 ani ANSI (może to być UTF-16 bez znacznika kolejności bajtów).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie udało się odłożyć kopii jego zawartości („%1”: %2). Licznik zaczyna od zera i zostawia plik bez zmian: w tym uruchomieniu nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Nie udało się odłożyć kopii jego zawartości (obok jest już zbyt wiele kopii). Licznik zaczyna od zera i zostawia plik bez zmian: w tym uruchomieniu nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: nie można go otworzyć (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: nie można go zablokować (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: nie można go utworzyć (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to dowiązanie symboliczne, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: był raz po raz podmieniany podczas blokowania.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to katalog, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to urządzenie znakowe, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to urządzenie blokowe, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to potok nazwany (FIFO), a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to gniazdo, a nie plik blokady.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Nie można użyć pliku blokady „%1”, który chroni „%2” przed drugim licznikiem: to nie jest zwykły plik, więc nie jest to plik blokady.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: jest pusty, a plik blokady tego programu nigdy nie jest. Zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: należy do innego użytkownika. Zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: nie jest plikiem blokady tego programu, a coś trzyma na nim blokadę. Zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>„%1” to miejsce pliku blokady, który chroni „%2” przed drugim licznikiem, ale nie jest to plik blokady tego programu: nie zaczyna się tak jak pliki blokady tego programu. Zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (zachowuje go teraz inny licznik).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (nie można utworzyć jego pliku blokady „%2” (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Nie można zapisać odczytu w „%1” (nie można utworzyć jego katalogu).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Nie można zapisać odczytu w „%1” (z zapisanym odczytem miałby %2 bajt, więcej niż %3 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku).</numerusform>
+            <numerusform>Nie można zapisać odczytu w „%1” (z zapisanym odczytem miałby %2 bajty, więcej niż %3 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku).</numerusform>
+            <numerusform>Nie można zapisać odczytu w „%1” (z zapisanym odczytem miałby %2 bajtów, więcej niż %3 bajtów dozwolonych dla zachowanego odczytu; skróć resztę pliku).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (w jego katalogu „%2” nie wolno zapisywać, a zapis umieszcza tam nowy plik w miejsce starego: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (nowy plik jest na miejscu, ale nie udało się zapisać jego katalogu na dysk: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Nie można zapisać odczytu w „%1” (plik pozostaje taki, jaki był).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Inny %1 (proces %2) już działa i zachowuje swój odczyt w „%3” (jego plik blokady to „%4”).
+
+Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Najpierw zakończ tamten albo zachowuj ten odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Inny %1 już działa i zachowuje swój odczyt w „%2” (jego plik blokady to „%3”).
+
+Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Najpierw zakończ tamten albo zachowuj ten odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Ten licznik się nie uruchomi. Zachowuj odczyt w pliku o innej nazwie.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>Od czasu, gdy ten licznik ostatnio odczytał lub zapisał „%1”, inny licznik lub program zapisał ten plik, więc ten licznik go nie nadpisuje: obecna zawartość pozostaje bez zmian.
+
+Od teraz ten licznik zachowuje swój odczyt w „%2”. Aby później kontynuować od tego odczytu, uruchom licznik z opcją --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>Od czasu, gdy ten licznik ostatnio odczytał lub zapisał „%1”, inny licznik lub program zapisał ten plik, więc ten licznik go nie nadpisuje: obecna zawartość pozostaje bez zmian.
+
+Ten licznik nie może też zachować swojego odczytu w nowym pliku obok, więc w tym uruchomieniu nie zapisuje już niczego.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>Od czasu, gdy ten licznik ostatnio odczytał lub zapisał „%1”, inny licznik lub program zapisał ten plik, więc ten licznik go nie nadpisuje: obecna zawartość pozostaje bez zmian.
+
+Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w tym uruchomieniu nie zapisuje już niczego.</translation>
     </message>
 </context>
 <context>
@@ -625,13 +681,17 @@ Ten licznik się nie uruchomi. Usuń to, co jest w jego miejscu, albo zachowuj o
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>Licznik liczy dalej. Ten komunikat pojawia się tylko raz.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Jeśli program zakończy się teraz, odczyt %1 nie zostanie zachowany. Spróbować ponownie czy zamknąć bez zapisywania?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Ten komunikat pojawia się tylko raz.</translation>
     </message>
 </context>
 </TS>

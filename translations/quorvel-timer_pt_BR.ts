@@ -327,186 +327,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>ele tem %1 byte, e uma leitura mantida nunca passa de %2 bytes.</numerusform>
-            <numerusform>ele tem %1 bytes, e uma leitura mantida nunca passa de %2 bytes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>é %1, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>ele leva a “%1”, que é %2, não um arquivo.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>uma pasta</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>um dispositivo de caracteres</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>um dispositivo de blocos</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>um pipe nomeado (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>um soquete</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>algo que não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>ele não pode ser lido (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>o nome dele tem %1 byte, e a pasta aceita nomes de no máximo %2 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
-            <numerusform>o nome dele tem %1 bytes, e a pasta aceita nomes de no máximo %2 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>ele não pode ser travado (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>ele não pode ser criado (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>ele não pode ser aberto (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>é um link simbólico, não um arquivo de trava.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>é %1, não um arquivo de trava.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>ele pertence a outro usuário.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>ele não é um arquivo de trava deste programa, e algo o mantém travado.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>ele está vazio, e um arquivo de trava deste programa nunca está.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>ele não começa como os arquivos de trava deste programa.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>ele foi substituído repetidas vezes enquanto era travado.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>o Windows toma “%1” pelo dispositivo %2, não por um arquivo.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>a pasta de rede dele, “%1”, não pode ser acessada.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>o nome dele tem %1 caractere, e o Windows aceita nomes de no máximo %2 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
-            <numerusform>o nome dele tem %1 caracteres, e o Windows aceita nomes de no máximo %2 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %3, e o arquivo de trava ao lado tem %4 a mais.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>falta a chave “%1” na seção [%2].</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>a chave “%1” contém “%2”, que não é um número.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>a chave “%1” contém “%2”, fora do intervalo de 0 a %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>ele tem mais de %1 bytes.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>ele está escrito em %1, e uma leitura mantida é texto UTF-8 ou ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>ele contém bytes NUL, portanto não é texto UTF-8 nem ANSI (pode ser UTF-16 sem marca de ordem de bytes).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>o nome dele termina em “%1”, como os arquivos de trava deste programa, então pode ser a trava de outro horímetro.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>o nome dele contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>ele leva a “%1”, cujo nome contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Outro %1%2 já está em execução e mantém sua leitura em “%3” (o arquivo de trava dele é “%4”).
-
-Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Encerre o outro primeiro ou mantenha esta leitura em outro arquivo.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (processo %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>o arquivo de trava dele, “%1”: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: %3 Ele fica como está.
-
-Este horímetro não será iniciado. Mantenha a leitura em um arquivo com outro nome.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -517,24 +337,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Este horímetro não será iniciado. Mantenha a leitura em uma pasta no disco deste computador ou peça que a trava de arquivos seja ativada onde a pasta está.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: %3
-
-Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenha a leitura em outro arquivo.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>O horímetro começa do zero e deixa o arquivo como está: nada é mantido nesta execução.</translation>
     </message>
@@ -543,59 +345,313 @@ Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenh
         <translation>O horímetro começa do zero.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Não foi possível guardar uma cópia do conteúdo dele (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>O conteúdo dele foi copiado para “%1”. O horímetro começa do zero e, de agora em diante, salva a leitura em “%2”.</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>já há cópias demais ao lado dele</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Não é possível salvar a leitura em “%1” (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>o arquivo fica como foi encontrado</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>outro horímetro o mantém agora</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>a pasta dele não pode ser criada</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>o conteúdo dele não pode ser usado e não foi possível guardar uma cópia: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>com a leitura gravada, ele teria %1 byte, mais que os %2 bytes que uma leitura mantida pode ter; encurte o resto do arquivo</numerusform>
-            <numerusform>com a leitura gravada, ele teria %1 bytes, mais que os %2 bytes que uma leitura mantida pode ter; encurte o resto do arquivo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>não é permitido gravar na pasta dele, “%1”, e salvar põe lá um arquivo novo no lugar do antigo: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>o arquivo novo está no lugar, mas não foi possível gravar a pasta dele no disco: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o nome dele termina em “%2”, como os arquivos de trava deste programa, então pode ser a trava de outro horímetro.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o nome dele contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, cujo nome contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o Windows toma “%2” pelo dispositivo %3, não por um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: a pasta de rede dele, “%2”, não pode ser acessada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 caractere, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 caracteres, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 byte, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 bytes, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: é um dispositivo de caracteres, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: é um dispositivo de blocos, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: é um pipe nomeado (FIFO), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: é um soquete, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um dispositivo de caracteres, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um dispositivo de blocos, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um pipe nomeado (FIFO), não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um soquete, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que não é um arquivo comum.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: ele tem %2 byte, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: ele tem %2 bytes, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: falta a chave “%2” na seção [%3].</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: a chave “%2” contém “%3”, que não é um número.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: a chave “%2” contém “%3”, fora do intervalo de 0 a %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele tem mais de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele está escrito em %2, e uma leitura mantida é texto UTF-8 ou ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: ele contém bytes NUL, portanto não é texto UTF-8 nem ANSI (pode ser UTF-16 sem marca de ordem de bytes).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível guardar uma cópia do conteúdo dele (“%1”: %2). O horímetro começa do zero e deixa o arquivo como está: nada é mantido nesta execução.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Não foi possível guardar uma cópia do conteúdo dele (já há cópias demais ao lado dele). O horímetro começa do zero e deixa o arquivo como está: nada é mantido nesta execução.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: ele não pode ser aberto (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: ele não pode ser travado (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: ele não pode ser criado (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é um link simbólico, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: ele foi substituído repetidas vezes enquanto era travado.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é uma pasta, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é um dispositivo de caracteres, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é um dispositivo de blocos, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é um pipe nomeado (FIFO), não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: é um soquete, não um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>O arquivo de trava “%1”, que impede um segundo horímetro de usar “%2”, não pode ser usado: não é um arquivo comum, portanto não é um arquivo de trava.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: ele está vazio, e um arquivo de trava deste programa nunca está. Ele fica como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: ele pertence a outro usuário. Ele fica como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: ele não é um arquivo de trava deste programa, e algo o mantém travado. Ele fica como está.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>“%1” é onde fica o arquivo de trava que impede um segundo horímetro de usar “%2”, mas não é um arquivo de trava deste programa: ele não começa como os arquivos de trava deste programa. Ele fica como está.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (outro horímetro o mantém agora).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo de trava dele, “%2”, não pode ser criado (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Não é possível salvar a leitura em “%1” (a pasta dele não pode ser criada).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, ele teria %2 byte, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
+            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, ele teria %2 bytes, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (não é permitido gravar na pasta dele, “%2”, e salvar põe lá um arquivo novo no lugar do antigo: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo novo está no lugar, mas não foi possível gravar a pasta dele no disco: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo fica como foi encontrado).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Outro %1 (processo %2) já está em execução e mantém sua leitura em “%3” (o arquivo de trava dele é “%4”).
+
+Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Encerre o outro primeiro ou mantenha esta leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Outro %1 já está em execução e mantém sua leitura em “%2” (o arquivo de trava dele é “%3”).
+
+Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Encerre o outro primeiro ou mantenha esta leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Este horímetro não será iniciado. Mantenha a leitura em um arquivo com outro nome.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenha a leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>“%1” foi gravado por outro horímetro ou programa desde que este horímetro o leu ou salvou pela última vez, então este horímetro não grava por cima dele: o que ele contém agora fica como está.
+
+De agora em diante, este horímetro mantém a própria leitura em “%2”. Para continuar mais tarde a partir dessa leitura, inicie o horímetro com --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>“%1” foi gravado por outro horímetro ou programa desde que este horímetro o leu ou salvou pela última vez, então este horímetro não grava por cima dele: o que ele contém agora fica como está.
+
+Este horímetro também não consegue manter a própria leitura em um arquivo novo ao lado, então não salva mais nada nesta execução.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>“%1” foi gravado por outro horímetro ou programa desde que este horímetro o leu ou salvou pela última vez, então este horímetro não grava por cima dele: o que ele contém agora fica como está.
+
+Este horímetro também não consegue manter a própria leitura em “%2” (%3), então não salva mais nada nesta execução.</translation>
     </message>
 </context>
 <context>
@@ -620,13 +676,17 @@ Este horímetro não será iniciado. Remova o que está no lugar dele ou mantenh
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>O horímetro continua contando. Este aviso aparece só uma vez.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Se o programa terminar agora, a leitura %1 não será mantida. Tentar de novo ou fechar sem salvar?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Este aviso aparece só uma vez.</translation>
     </message>
 </context>
 </TS>

@@ -328,189 +328,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>его размер — %1 байт, а сохранённые показания никогда не бывают больше %2 байт.</numerusform>
-            <numerusform>его размер — %1 байта, а сохранённые показания никогда не бывают больше %2 байт.</numerusform>
-            <numerusform>его размер — %1 байт, а сохранённые показания никогда не бывают больше %2 байт.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>это %1, а не файл.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>он ведёт к «%1», а это %2, а не файл.</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>папка</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>символьное устройство</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>блочное устройство</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>именованный канал (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>сокет</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>его невозможно прочитать (%1).</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>длина его имени — %1 байт, а папка допускает имена не длиннее %2 байт: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-            <numerusform>длина его имени — %1 байта, а папка допускает имена не длиннее %2 байт: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-            <numerusform>длина его имени — %1 байт, а папка допускает имена не длиннее %2 байт: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>его невозможно заблокировать (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>его невозможно создать (%1).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>его невозможно открыть (%1).</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>это символическая ссылка, а не файл блокировки.</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>это %1, а не файл блокировки.</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>он принадлежит другому пользователю.</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>это не файл блокировки этой программы, и что-то удерживает на нём блокировку.</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>он пуст, а файл блокировки этой программы пустым не бывает.</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>он начинается не так, как файлы блокировки этой программы.</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>его раз за разом подменяли во время блокировки.</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows принимает «%1» за устройство %2, а не за файл.</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>его сетевая папка «%1» недоступна.</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>длина его имени — %1 символ, а Windows допускает имена не длиннее %2 символов: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-            <numerusform>длина его имени — %1 символа, а Windows допускает имена не длиннее %2 символов: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-            <numerusform>длина его имени — %1 символов, а Windows допускает имена не длиннее %2 символов: при сохранении новый файл сначала записывается под именем длиннее на %3, а у файла блокировки рядом — на %4 больше.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>в разделе [%2] нет ключа «%1».</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>ключ «%1» содержит «%2», а это не число.</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>ключ «%1» содержит «%2», вне диапазона от 0 до %3.</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>его размер больше %1 байт.</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>он записан в %1, а сохранённые показания — это текст UTF-8 или ANSI.</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>он содержит байты NUL, значит, это не текст UTF-8 или ANSI (возможно, это UTF-16 без метки порядка байтов).</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>его имя оканчивается на «%1», как у файлов блокировки этой программы, так что это может быть блокировка другого счётчика.</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>его имя содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>он ведёт к «%1», имя которого содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Уже запущен другой %1%2, который сохраняет показания в «%3» (его файл блокировки — «%4»).
-
-В одном файле одновременно может сохранять показания только один счётчик, чтобы не потерялось отсчитанное время: этот не запускается. Сначала завершите другой или сохраняйте эти показания в другом файле.</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation> (процесс %1)</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>его файл блокировки «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>«%1» — место файла блокировки, который не даёт второму счётчику занять «%2», но там лежит не файл блокировки этой программы: %3 Он оставлен как есть.
-
-Этот счётчик не запускается. Сохраняйте показания в файле с другим именем.</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -521,24 +338,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 Этот счётчик не запускается. Сохраняйте показания в папке на собственном диске этого компьютера или включите блокировку файлов там, где находится папка.</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: %3
-
-Этот счётчик не запускается. Уберите то, что находится на его месте, или сохраняйте показания в другом файле.</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: %2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>Счётчик начинает с нуля и оставляет файл как есть: в этот раз ничего не сохраняется.</translation>
     </message>
@@ -547,60 +346,317 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <translation>Счётчик начинает с нуля.</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>Не удалось отложить копию его содержимого (%1). %2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>Его содержимое скопировано в «%1». Счётчик начинает с нуля и отныне сохраняет показания в «%2».</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>рядом уже слишком много копий</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Невозможно сохранить показания в «%1» (%2).</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>файл оставлен таким, каким был найден</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>теперь его занимает другой счётчик</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>его папку невозможно создать</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>его содержимое непригодно, и отложить копию не удалось: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>с записанными показаниями его размер был бы %1 байт, больше допустимых для сохранённых показаний %2 байт; сократите остальную часть файла</numerusform>
-            <numerusform>с записанными показаниями его размер был бы %1 байта, больше допустимых для сохранённых показаний %2 байт; сократите остальную часть файла</numerusform>
-            <numerusform>с записанными показаниями его размер был бы %1 байт, больше допустимых для сохранённых показаний %2 байт; сократите остальную часть файла</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>в его папку «%1» запрещена запись, а при сохранении там на место старого файла ставится новый: %2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>новый файл на месте, но его папку не удалось записать на диск: %1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: его имя оканчивается на «%2», как у файлов блокировки этой программы, так что это может быть блокировка другого счётчика.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: его имя содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», имя которого содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: Windows принимает «%2» за устройство %3, а не за файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: его сетевая папка «%2» недоступна.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символ, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символа, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символов, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байта, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: его невозможно прочитать (%2).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это символьное устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это блочное устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это именованный канал (FIFO), а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это сокет, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это символьное устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это блочное устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это именованный канал (FIFO), а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это сокет, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это не обычный файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байта, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: в разделе [%3] нет ключа «%2».</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: ключ «%2» содержит «%3», а это не число.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: ключ «%2» содержит «%3», вне диапазона от 0 до %4.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: его размер больше %2 байт.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он записан в %2, а сохранённые показания — это текст UTF-8 или ANSI.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: он содержит байты NUL, значит, это не текст UTF-8 или ANSI (возможно, это UTF-16 без метки порядка байтов).</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось отложить копию его содержимого («%1»: %2). Счётчик начинает с нуля и оставляет файл как есть: в этот раз ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>Не удалось отложить копию его содержимого (рядом уже слишком много копий). Счётчик начинает с нуля и оставляет файл как есть: в этот раз ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: его невозможно открыть (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: его невозможно заблокировать (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: его невозможно создать (%3).</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это символическая ссылка, а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: его раз за разом подменяли во время блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это папка, а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это символьное устройство, а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это блочное устройство, а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это именованный канал (FIFO), а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это сокет, а не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>Невозможно использовать файл блокировки «%1», который не даёт второму счётчику занять «%2»: это не обычный файл, а значит, и не файл блокировки.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>«%1» — место файла блокировки, который не даёт второму счётчику занять «%2», но там лежит не файл блокировки этой программы: он пуст, а файл блокировки этой программы пустым не бывает. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>«%1» — место файла блокировки, который не даёт второму счётчику занять «%2», но там лежит не файл блокировки этой программы: он принадлежит другому пользователю. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>«%1» — место файла блокировки, который не даёт второму счётчику занять «%2», но там лежит не файл блокировки этой программы: это не файл блокировки этой программы, и что-то удерживает на нём блокировку. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>«%1» — место файла блокировки, который не даёт второму счётчику занять «%2», но там лежит не файл блокировки этой программы: он начинается не так, как файлы блокировки этой программы. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Невозможно сохранить показания в «%1» (теперь его занимает другой счётчик).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>Невозможно сохранить показания в «%1» (невозможно создать его файл блокировки «%2» (%3)).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>Невозможно сохранить показания в «%1» (его папку невозможно создать).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байта, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Невозможно сохранить показания в «%1» (в его папку «%2» запрещена запись, а при сохранении там на место старого файла ставится новый: %3).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>Невозможно сохранить показания в «%1» (новый файл на месте, но его папку не удалось записать на диск: %2).</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>Невозможно сохранить показания в «%1» (файл оставлен таким, каким был найден).</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Уже запущен другой %1 (процесс %2), который сохраняет показания в «%3» (его файл блокировки — «%4»).
+
+В одном файле одновременно может сохранять показания только один счётчик, чтобы не потерялось отсчитанное время: этот не запускается. Сначала завершите другой или сохраняйте эти показания в другом файле.</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>Уже запущен другой %1, который сохраняет показания в «%2» (его файл блокировки — «%3»).
+
+В одном файле одновременно может сохранять показания только один счётчик, чтобы не потерялось отсчитанное время: этот не запускается. Сначала завершите другой или сохраняйте эти показания в другом файле.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>Этот счётчик не запускается. Сохраняйте показания в файле с другим именем.</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>Этот счётчик не запускается. Уберите то, что находится на его месте, или сохраняйте показания в другом файле.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>С тех пор как этот счётчик в последний раз прочитал или сохранил «%1», в файл записал другой счётчик или другая программа, поэтому этот счётчик не записывает поверх него: его нынешнее содержимое остаётся как есть.
+
+Отныне этот счётчик сохраняет свои показания в «%2». Чтобы позже продолжить с этих показаний, запустите счётчик с --keep-reading=&quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>С тех пор как этот счётчик в последний раз прочитал или сохранил «%1», в файл записал другой счётчик или другая программа, поэтому этот счётчик не записывает поверх него: его нынешнее содержимое остаётся как есть.
+
+Сохранять свои показания в новом файле рядом этот счётчик тоже не может, поэтому в этот раз больше ничего не сохраняет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>С тех пор как этот счётчик в последний раз прочитал или сохранил «%1», в файл записал другой счётчик или другая программа, поэтому этот счётчик не записывает поверх него: его нынешнее содержимое остаётся как есть.
+
+Сохранять свои показания в «%2» этот счётчик тоже не может (%3), поэтому в этот раз больше ничего не сохраняет.</translation>
     </message>
 </context>
 <context>
@@ -625,13 +681,17 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>Счётчик продолжает считать. Это сообщение показывается только один раз.</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>Если программа завершится сейчас, показания %1 не сохранятся. Повторить попытку или закрыть без сохранения?</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>Это сообщение показывается только один раз.</translation>
     </message>
 </context>
 </TS>

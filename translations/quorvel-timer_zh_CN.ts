@@ -326,183 +326,6 @@
 </context>
 <context>
     <name>keeping</name>
-    <message numerus="yes">
-        <source>it is %1 bytes long, and a kept reading is never more than %2 bytes.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the file&apos;s size; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>它有 %1 字节，而保留的读数从不超过 %2 字节。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it is %1, not a file.</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is what it is instead (&quot;a folder&quot;, &quot;a socket&quot;, ...).</extracomment>
-        <translation>它是%1，不是文件。</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, which is %2, not a file.</source>
-        <extracomment>%1 is where a link leads, %2 what that is (&quot;a folder&quot;, ...).</extracomment>
-        <translation>它指向“%1”，那是%2，不是文件。</translation>
-    </message>
-    <message>
-        <source>a folder</source>
-        <extracomment>What a name leads to instead of a file, completing &quot;it is %1, not a file.&quot;</extracomment>
-        <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>a character device</source>
-        <translation>字符设备</translation>
-    </message>
-    <message>
-        <source>a block device</source>
-        <translation>块设备</translation>
-    </message>
-    <message>
-        <source>a named pipe (FIFO)</source>
-        <translation>命名管道 (FIFO)</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>套接字</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>非普通文件</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>无法读取它（%1）。</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 bytes long, and its folder takes names of at most %2 bytes: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name the folder takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>它的名称有 %1 字节，而其文件夹只接受最多 %2 字节的名称：保存时会先以多出 %3 字节的名称写入新文件，旁边的锁文件名称还会多出 %4 字节。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>it cannot be locked (%1).</source>
-        <translation>无法锁定它（%1）。</translation>
-    </message>
-    <message>
-        <source>it cannot be made (%1).</source>
-        <extracomment>Of the lock file; completes &quot;The lock file ... cannot be used: &quot;. %1 is the system&apos;s reason.</extracomment>
-        <translation>无法创建它（%1）。</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>无法打开它（%1）。</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, not a lock file.</source>
-        <translation>它是符号链接，不是锁文件。</translation>
-    </message>
-    <message>
-        <source>it is %1, not a lock file.</source>
-        <translation>它是%1，不是锁文件。</translation>
-    </message>
-    <message>
-        <source>it belongs to another user.</source>
-        <translation>它属于另一个用户。</translation>
-    </message>
-    <message>
-        <source>it is not a lock file of this program, and something holds a lock on it.</source>
-        <translation>它不是本程序的锁文件，并且有其他程序锁定了它。</translation>
-    </message>
-    <message>
-        <source>it is empty, and a lock file of this program never is.</source>
-        <translation>它是空的，而本程序的锁文件从不为空。</translation>
-    </message>
-    <message>
-        <source>it does not begin as the lock files of this program do.</source>
-        <translation>它的开头与本程序的锁文件不同。</translation>
-    </message>
-    <message>
-        <source>it was replaced again and again while it was being locked.</source>
-        <translation>在锁定过程中它被反复替换。</translation>
-    </message>
-    <message>
-        <source>Windows takes &quot;%1&quot; for the device %2, not a file.</source>
-        <extracomment>%1 is a file name, %2 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Windows 把“%1”当作设备 %2，而不是文件。</translation>
-    </message>
-    <message>
-        <source>its network folder &quot;%1&quot; cannot be reached.</source>
-        <translation>无法访问它所在的网络文件夹“%1”。</translation>
-    </message>
-    <message numerus="yes">
-        <source>its name is %1 characters long, and Windows takes names of at most %2: a save first writes the new file under the name with %3 more, and the lock file beside it has %4 more.</source>
-        <extracomment>%1 is the name&apos;s length, %2 the longest name Windows takes, %3 and %4 how much longer the save&apos;s names are.</extracomment>
-        <translation>
-            <numerusform>它的名称有 %1 个字符，而 Windows 只接受最多 %2 个字符的名称：保存时会先以多出 %3 个字符的名称写入新文件，旁边的锁文件名称还会多出 %4 个字符。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; is missing from the section [%2].</source>
-        <extracomment>Completes &quot;The reading kept in ... cannot be used: &quot;. %1 is a key of the file, %2 its section.</extracomment>
-        <translation>节 [%2] 中缺少键“%1”。</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, which is not a number.</source>
-        <translation>键“%1”的值为“%2”，不是数字。</translation>
-    </message>
-    <message>
-        <source>the key &quot;%1&quot; holds &quot;%2&quot;, outside 0 to %3.</source>
-        <translation>键“%1”的值为“%2”，超出 0 到 %3 的范围。</translation>
-    </message>
-    <message>
-        <source>it is more than %1 bytes long.</source>
-        <translation>它超过 %1 字节。</translation>
-    </message>
-    <message>
-        <source>it is written in %1, and a kept reading is UTF-8 or ANSI text.</source>
-        <extracomment>%1 names an encoding (&quot;UTF-16&quot;, ...).</extracomment>
-        <translation>它是用 %1 编写的，而保留的读数是 UTF-8 或 ANSI 文本。</translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
-        <translation>它含有 NUL 字节，因此不是 UTF-8 或 ANSI 文本（可能是不带字节顺序标记的 UTF-16）。</translation>
-    </message>
-    <message>
-        <source>its name ends in &quot;%1&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
-        <translation>它的名称以“%1”结尾，和本程序的锁文件一样，因此可能是另一个计时器的锁。</translation>
-    </message>
-    <message>
-        <source>its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>它的名称包含 U+FFFD（代替非 UTF-8 字节的字符），因此可能不是想要的文件。</translation>
-    </message>
-    <message>
-        <source>it leads to &quot;%1&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
-        <translation>它指向“%1”，其名称包含 U+FFFD（代替非 UTF-8 字节的字符），因此可能不是想要的文件。</translation>
-    </message>
-    <message>
-        <source>Another %1%2 is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
-
-Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
-        <extracomment>%1 is the program&apos;s name, %2 &quot; (process 1234)&quot; or nothing, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>另一个 %1%2 已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
-
-同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请先结束另一个，或把此读数保留在其他文件中。</translation>
-    </message>
-    <message>
-        <source> (process %1)</source>
-        <extracomment>%1 is a process ID.</extracomment>
-        <translation>（进程 %1）</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; %2</source>
-        <extracomment>Completes &quot;The reading cannot be saved to ... (%2).&quot; %1 is the lock file, %2 why none can be made, as &quot;it cannot be made (reason)&quot;.</extracomment>
-        <translation>其锁文件“%1”：%2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: %3 It is left as it is.
-
-This meter does not start. Keep the reading in a file of another name.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why it is not one of this program&apos;s (a sentence).</extracomment>
-        <translation>“%1”是防止第二个计时器使用“%2”的锁文件所在的位置，但那里不是本程序的锁文件：%3 它保持原样。
-
-此计时器不会启动。请把读数保留在另一个名称的文件中。</translation>
-    </message>
     <message>
         <source>The folder of &quot;%1&quot; is on a file system that cannot lock files (%2), as a network folder without its lock service cannot, so this meter could not keep a second one off the file.
 
@@ -513,24 +336,6 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 此计时器不会启动。请把读数保留在本计算机自身磁盘上的文件夹中，或在该文件夹所在之处启用文件锁定。</translation>
     </message>
     <message>
-        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: %3
-
-This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
-        <extracomment>%1 is the lock file, %2 the kept file, %3 why (starting in lower case).</extracomment>
-        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：%3
-
-此计时器不会启动。请移除占据其位置的内容，或把读数保留在其他文件中。</translation>
-    </message>
-    <message>
-        <source>The reading kept in &quot;%1&quot; cannot be used: %2
-
-%3</source>
-        <extracomment>%1 is the kept file, %2 what is wrong with it (starting in lower case), %3 what happens now.</extracomment>
-        <translation>无法使用保留在“%1”中的读数：%2
-
-%3</translation>
-    </message>
-    <message>
         <source>The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <translation>计时器从零开始，并保持该文件不变：本次运行不保留任何内容。</translation>
     </message>
@@ -539,58 +344,309 @@ This meter does not start. Remove what is in its place, or keep the reading in a
         <translation>计时器从零开始。</translation>
     </message>
     <message>
-        <source>What it holds could not be copied aside (%1). %2</source>
-        <translation>无法将其内容另存一份副本（%1）。%2</translation>
-    </message>
-    <message>
         <source>What it held has been copied to &quot;%1&quot;. The meter starts at zero and saves its reading into &quot;%2&quot; from now on.</source>
+        <extracomment>%1 is the copy, %2 the kept file.</extracomment>
         <translation>其内容已复制到“%1”。计时器从零开始，从现在起把读数保存到“%2”。</translation>
     </message>
     <message>
-        <source>too many copies beside it already</source>
-        <extracomment>Completes &quot;What it holds could not be copied aside (%1).&quot;</extracomment>
-        <translation>旁边的副本已经太多</translation>
-    </message>
-    <message>
         <source>The reading cannot be saved to &quot;%1&quot; (%2).</source>
-        <extracomment>%1 is the kept file, %2 why (starting in lower case).</extracomment>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>无法将读数保存到“%1”（%2）。</translation>
-    </message>
-    <message>
-        <source>the file is left as it was found</source>
-        <translation>文件保持原样</translation>
-    </message>
-    <message>
-        <source>another meter keeps it now</source>
-        <translation>现在另一个计时器正在使用它</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>无法创建其文件夹</translation>
-    </message>
-    <message>
-        <source>what it holds cannot be used and could not be copied aside: %1</source>
-        <translation>其内容无法使用，且无法另存副本：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>with the reading written in, it would be %1 bytes long, more than the %2 bytes a kept reading may be; make the rest of the file shorter</source>
-        <extracomment>%1 is the size the file would have; %2 is 1048576.</extracomment>
-        <translation>
-            <numerusform>写入读数后它将有 %1 字节，超过保留的读数所允许的 %2 字节；请缩短文件的其余部分</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder &quot;%1&quot; may not be written in, and a save puts a new file in place of the old one there: %2</source>
-        <translation>不允许写入其文件夹“%1”，而保存时会在那里用新文件替换旧文件：%2</translation>
-    </message>
-    <message>
-        <source>the new file is in place, but its folder could not be written out to the disk: %1</source>
-        <translation>新文件已就位，但其文件夹无法写入磁盘：%1</translation>
     </message>
     <message>
         <source>error %1</source>
         <extracomment>A Windows error that has no text of its own; %1 is its code.</extracomment>
         <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
+        <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它的名称以“%2”结尾，和本程序的锁文件一样，因此可能是另一个计时器的锁。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它的名称包含 U+FFFD（代替非 UTF-8 字节的字符），因此可能不是想要的文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，其名称包含 U+FFFD（代替非 UTF-8 字节的字符），因此可能不是想要的文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
+        <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：Windows 把“%2”当作设备 %3，而不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
+        <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：无法访问它所在的网络文件夹“%2”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>无法使用保留在“%1”中的读数：它的名称有 %2 个字符，而 Windows 只接受最多 %3 个字符的名称：保存时会先以多出 %4 个字符的名称写入新文件，旁边的锁文件名称还会多出 %5 个字符。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
+        <translation>
+            <numerusform>无法使用保留在“%1”中的读数：它的名称有 %2 字节，而其文件夹只接受最多 %3 字节的名称：保存时会先以多出 %4 字节的名称写入新文件，旁边的锁文件名称还会多出 %5 字节。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：无法读取它（%2）。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它是字符设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它是块设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它是命名管道 (FIFO)，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它是套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
+        <translation>无法使用保留在“%1”中的读数：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那是字符设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那是块设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那是命名管道 (FIFO)，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那是套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
+        <translation>无法使用保留在“%1”中的读数：它指向“%2”，那不是普通文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
+        <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>无法使用保留在“%1”中的读数：它有 %2 字节，而保留的读数从不超过 %3 字节。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：节 [%3] 中缺少键“%2”。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：键“%2”的值为“%3”，不是数字。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
+        <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：键“%2”的值为“%3”，超出 0 到 %4 的范围。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
+        <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它超过 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
+        <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它是用 %2 编写的，而保留的读数是 UTF-8 或 ANSI 文本。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它含有 NUL 字节，因此不是 UTF-8 或 ANSI 文本（可能是不带字节顺序标记的 UTF-16）。</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
+        <translation>无法将其内容另存一份副本（“%1”：%2）。计时器从零开始，并保持该文件不变：本次运行不保留任何内容。</translation>
+    </message>
+    <message>
+        <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
+        <translation>无法将其内容另存一份副本（旁边的副本已经太多）。计时器从零开始，并保持该文件不变：本次运行不保留任何内容。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
+        <extracomment>%1 is the lock file, %2 the kept file, %3 the system&apos;s reason.</extracomment>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：无法打开它（%3）。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be locked (%3).</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：无法锁定它（%3）。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be made (%3).</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：无法创建它（%3）。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a symbolic link, not a lock file.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是符号链接，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it was replaced again and again while it was being locked.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：在锁定过程中它被反复替换。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a folder, not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是文件夹，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a character device, not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是字符设备，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a block device, not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是块设备，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a named pipe (FIFO), not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是命名管道 (FIFO)，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is a socket, not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它是套接字，不是锁文件。</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it is not a regular file, so it is not a lock file.</source>
+        <translation>无法使用防止第二个计时器使用“%2”的锁文件“%1”：它不是普通文件，因此不是锁文件。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is empty, and a lock file of this program never is. It is left as it is.</source>
+        <extracomment>%1 is the lock file, %2 the kept file.</extracomment>
+        <translation>“%1”是防止第二个计时器使用“%2”的锁文件所在的位置，但那里不是本程序的锁文件：它是空的，而本程序的锁文件从不为空。它保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it belongs to another user. It is left as it is.</source>
+        <translation>“%1”是防止第二个计时器使用“%2”的锁文件所在的位置，但那里不是本程序的锁文件：它属于另一个用户。它保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it is not a lock file of this program, and something holds a lock on it. It is left as it is.</source>
+        <translation>“%1”是防止第二个计时器使用“%2”的锁文件所在的位置，但那里不是本程序的锁文件：它不是本程序的锁文件，并且有其他程序锁定了它。它保持原样。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is where the lock file that keeps a second meter off &quot;%2&quot; goes, but it is not one of this program&apos;s lock files: it does not begin as the lock files of this program do. It is left as it is.</source>
+        <translation>“%1”是防止第二个计时器使用“%2”的锁文件所在的位置，但那里不是本程序的锁文件：它的开头与本程序的锁文件不同。它保持原样。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>无法将读数保存到“%1”（现在另一个计时器正在使用它）。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
+        <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
+        <translation>无法将读数保存到“%1”（无法创建其锁文件“%2”（%3））。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
+        <translation>无法将读数保存到“%1”（无法创建其文件夹）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
+        <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
+        <translation>
+            <numerusform>无法将读数保存到“%1”（写入读数后它将有 %2 字节，超过保留的读数所允许的 %3 字节；请缩短文件的其余部分）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
+        <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
+        <translation>无法将读数保存到“%1”（不允许写入其文件夹“%2”，而保存时会在那里用新文件替换旧文件：%3）。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
+        <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
+        <translation>无法将读数保存到“%1”（新文件已就位，但其文件夹无法写入磁盘：%2）。</translation>
+    </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
+        <translation>无法将读数保存到“%1”（文件保持原样）。</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2) is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
+        <translation>另一个 %1（进程 %2） 已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
+
+同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请先结束另一个，或把此读数保留在其他文件中。</translation>
+    </message>
+    <message>
+        <source>Another %1 is already running and keeping its reading in &quot;%2&quot; (its lock file is &quot;%3&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
+        <translation>另一个 %1 已在运行，并把读数保留在“%2”中（其锁文件为“%3”）。
+
+同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请先结束另一个，或把此读数保留在其他文件中。</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Keep the reading in a file of another name.</source>
+        <translation>此计时器不会启动。请把读数保留在另一个名称的文件中。</translation>
+    </message>
+    <message>
+        <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
+        <translation>此计时器不会启动。请移除占据其位置的内容，或把读数保留在其他文件中。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+This meter keeps its own reading in &quot;%2&quot; from now on. To go on from that reading later, start the meter with --keep-reading=&quot;%3&quot;.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
+        <translation>自此计时器上次读取或保存“%1”以来，另一个计时器或程序写入了该文件，因此此计时器不会覆盖它：其现有内容保持不变。
+
+从现在起，此计时器把自己的读数保留在“%2”中。以后要从该读数继续，请用 --keep-reading=&quot;%3&quot; 启动计时器。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in a new file beside it, so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file.</extracomment>
+        <translation>自此计时器上次读取或保存“%1”以来，另一个计时器或程序写入了该文件，因此此计时器不会覆盖它：其现有内容保持不变。
+
+此计时器也无法把自己的读数保留在旁边的新文件中，因此本次运行不再保存任何内容。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
+
+Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves nothing more this run.</source>
+        <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the system&apos;s reason.</extracomment>
+        <translation>自此计时器上次读取或保存“%1”以来，另一个计时器或程序写入了该文件，因此此计时器不会覆盖它：其现有内容保持不变。
+
+此计时器也无法把自己的读数保留在“%2”中（%3），因此本次运行不再保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -615,13 +671,17 @@ This meter does not start. Remove what is in its place, or keep the reading in a
     <name>main_window::SavePolicy</name>
     <message>
         <source>The meter keeps counting. This is reported only once.</source>
-        <extracomment>After a failed save, which the box tells first.</extracomment>
+        <extracomment>After a failed save while the meter counts, which the box tells first.</extracomment>
         <translation>计时器将继续计时。此消息只显示一次。</translation>
     </message>
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
         <translation>如果现在结束程序，读数 %1 将不会保留。要重试，还是不保存就关闭？</translation>
+    </message>
+    <message>
+        <source>This is reported only once.</source>
+        <translation>此消息只显示一次。</translation>
     </message>
 </context>
 </TS>

@@ -109,7 +109,7 @@ TEST(CommandLine, ARelativeNameInAFolderThatIsNotUtf8IsRefused)
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 1);
     keeping::ReadingStore store(dir.filePath(QStringLiteral("st\uFFFDnde/r.ini")));
-    EXPECT_EQ(store.lock(), QString());
+    EXPECT_FALSE(store.lock().has_value());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("st\uFFFDnde"))));
 }
 

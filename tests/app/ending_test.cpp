@@ -194,7 +194,8 @@ TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
         const QByteArray note = "Process=" + QByteArray::number(meter.pid()) + '\n';
         while (!contents(lockFile).contains(note))
             ASSERT_TRUE(meter.running());
-        const QString held = keeping::ReadingStore(path).lock();
+        const auto problem = keeping::ReadingStore(path).lock();
+        const QString held = problem ? keeping_messages::told(*problem) : QString();
         EXPECT_TRUE(held.contains(QStringLiteral("(process %1) is already running").arg(meter.pid()))) << held;
         ::kill(meter.pid(), endBy);
         meter.wait();
@@ -202,7 +203,7 @@ TEST(TwoProcesses, TheRunningMeterHoldsTheFileUntilItEnds)
         // left behind and taken over.
         EXPECT_EQ(QFile::exists(lockFile), endBy == SIGKILL);
         keeping::ReadingStore next(path);
-        EXPECT_EQ(next.lock(), QString());
+        EXPECT_FALSE(next.lock().has_value());
     }
 }
 

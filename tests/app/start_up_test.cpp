@@ -5,6 +5,7 @@
 #include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 
@@ -71,7 +72,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         auto store = std::make_unique<keeping::ReadingStore>(path);
-        QVERIFY(store->lock().isEmpty());
+        QVERIFY(!store->lock());
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::move(store)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
         realClick(w->startButton);
@@ -83,7 +84,7 @@ private slots:
         second.keepReading = path;
         QCOMPARE(app::launch(second), std::optional<int>(1));
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping::shown(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping_messages::path(path))),
                  qPrintable(seen->text));
         QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
@@ -160,7 +161,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         keeping::ReadingStore first(path);
-        QVERIFY(first.lock().isEmpty());
+        QVERIFY(!first.lock());
         bool openAfterRepeats = false;
         auto seen = answerNextBox([&](QMessageBox* box) {
             sendHeldKey(box, Qt::Key_Return, Qt::NoModifier, true);
@@ -196,7 +197,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         keeping::ReadingStore first(path);
-        QVERIFY(first.lock().isEmpty());
+        QVERIFY(!first.lock());
         const QByteArray channel = app::callPath(path);
         QVERIFY(!channel.isEmpty());
         int ready[2];

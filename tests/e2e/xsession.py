@@ -102,7 +102,14 @@ class XSession(Processes):
             self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name])
         else:
             self.start_other_wm()
-        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 30, self.wm)
+        try:
+            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), 30, self.wm)
+        except AssertionError:
+            if self.home:
+                self.wm_log.flush()
+                with open(self.wm_log.name) as log:
+                    print(f"{self.wm} did not start; it wrote:\n{log.read()[-3000:]}", flush=True)
+            raise
         return self
 
     def start_other_wm(self):
@@ -141,7 +148,10 @@ class XSession(Processes):
         else:
             raise ValueError(f"unknown window manager {self.wm}")
         self.wm_log = open(os.path.join(self.home, "wm.log"), "w")
-        self.spawn(argv, stdout=self.wm_log, stderr=subprocess.STDOUT)
+        # Without GTK's accessibility bridge (xfwm4, metacity, mutter): it
+        # would start the accessibility bus on this session bus and wait for
+        # it, up to D-Bus's 25 s on a loaded machine, before managing a window.
+        self.spawn(argv, stdout=self.wm_log, stderr=subprocess.STDOUT, env=dict(self.env, NO_AT_BRIDGE="1"))
         self.env.pop("QT_QPA_PLATFORM", None)
 
     def __exit__(self, *exc):

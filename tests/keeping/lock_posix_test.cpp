@@ -102,7 +102,7 @@ TEST_F(Store, NoOtherUserCanKeepAMeterOffItsFile)
     ASSERT_EQ(::pipe(ready), 0);
     ChildProcess last([&] {
         ReadingStore store(path);
-        const char byte = store.lock().isEmpty() ? 'y' : 'n';
+        const char byte = said(store.lock()).isEmpty() ? 'y' : 'n';
         [[maybe_unused]] const auto n = ::write(ready[1], &byte, 1);
         ::pause();
         return 0;
@@ -144,9 +144,9 @@ TEST_F(Store, NoOtherUserCanKeepAMeterOffItsFile)
     ASSERT_EQ(byte, 'h');
     {
         ReadingStore store(path);
-        EXPECT_EQ(store.lock(), QString());
-        EXPECT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
-        EXPECT_EQ(store.save({121, 0, 0, 0}), QString());
+        EXPECT_EQ(said(store.lock()), QString());
+        EXPECT_TRUE(std::holds_alternative<meter::Reading>(told(store.load())));
+        EXPECT_EQ(said(store.save({121, 0, 0, 0})), QString());
     }
     ::close(hold[1]);
     EXPECT_EQ(hostile.wait().code, 0);
@@ -179,7 +179,7 @@ TEST_P(OtherNames, FindTheRunningMeter)
             return 77;
         const QString path = folder + QStringLiteral("/Velto.ini");
         auto first = std::make_unique<ReadingStore>(path);
-        if (!first->lock().isEmpty())
+        if (!said(first->lock()).isEmpty())
             return 1;
         const QString second = GetParam().make(folder);
         if (second.isEmpty())
@@ -187,13 +187,13 @@ TEST_P(OtherNames, FindTheRunningMeter)
         const QString lockFile = QFileInfo(second).absolutePath() + QStringLiteral("/Velto.ini.lock");
         if (!QFile::remove(lockFile))
             return 3;
-        const QString held = ReadingStore(second).lock();
+        const QString held = said(ReadingStore(second).lock());
         if (!held.contains(busy))
             return 4;
         if (QFileInfo::exists(lockFile))
             return 5;
         first.reset();
-        return ReadingStore(second).lock().isEmpty() ? 0 : 6;
+        return said(ReadingStore(second).lock()).isEmpty() ? 0 : 6;
     });
     if (code == 77)
         GTEST_SKIP() << "needs root and a mount namespace of its own";
@@ -241,7 +241,7 @@ TEST_F(Store, AMeterInAnotherPidNamespaceIsNotNamedByItsNumber)
         ::close(hold[1]);
         return ChildProcess([&] {
                    ReadingStore store(path);
-                   const char byte = store.lock().isEmpty() ? 'y' : 'n';
+                   const char byte = said(store.lock()).isEmpty() ? 'y' : 'n';
                    [[maybe_unused]] const auto n = ::write(ready[1], &byte, 1);
                    char end = 0;
                    [[maybe_unused]] const auto m = ::read(hold[0], &end, 1);
@@ -258,7 +258,7 @@ TEST_F(Store, AMeterInAnotherPidNamespaceIsNotNamedByItsNumber)
         GTEST_SKIP() << "needs a PID namespace of its own (root)";
     }
     ASSERT_EQ(byte, 'y');
-    const QString held = ReadingStore(path).lock();
+    const QString held = said(ReadingStore(path).lock());
     EXPECT_TRUE(held.contains(QStringLiteral("Another meter %1").arg(busy))) << held;
     ::close(hold[1]);
     EXPECT_EQ(outer.wait().code, 0);
@@ -268,15 +268,20 @@ TEST_F(Store, AMeterInAnotherPidNamespaceIsNotNamedByItsNumber)
 
 // Where the file system keeps no locks (NFS without its lock service), the
 // message says so, rather than to remove a file; nothing is left behind.
+// flock() says so with ENOLCK, and on some file systems (FUSE ones, some
+// network ones) with EOPNOTSUPP or EINVAL.
 TEST_F(Store, AFileSystemWithoutLocksIsToldAsSuch)
 {
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL})
     for (const bool leftBefore : {false, true}) {
+        QFile::remove(path + QStringLiteral(".lock"));
         if (leftBefore)
             put(path + QStringLiteral(".lock"), "[Quorvel Timer lock]\nProcess=1\nHost=elsewhere.example\n");
-        flockFails = ENOLCK;
-        const QString refused = ReadingStore(path).lock();
+        flockFails = error;
+        const QString refused = said(ReadingStore(path).lock());
         flockFails = 0;
-        EXPECT_TRUE(refused.contains(QStringLiteral("cannot lock files (No locks available)"))) << refused;
+        EXPECT_TRUE(refused.contains(QStringLiteral("cannot lock files (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))))
+            << refused;
         EXPECT_TRUE(refused.contains(QStringLiteral("This meter does not start"))) << refused;
         EXPECT_FALSE(refused.contains(QStringLiteral("Remove"))) << refused;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -295,7 +300,7 @@ TEST_F(Store, AUsersFileLockedByAnotherProgramIsNotTakenForAMeter)
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    const QString refused = ReadingStore(path).lock();
+    const QString refused = said(ReadingStore(path).lock());
     ::close(fd);
     EXPECT_TRUE(refused.contains(QStringLiteral("not one of this program's lock files: it is not a lock file of this "
                                                 "program, and something holds a lock on it.")))
@@ -330,13 +335,13 @@ TEST_P(ReadOnlyPlaces, StartWithTheKeptReadingWhateverLockWasLeft)
             if (!GetParam().make(dir.path()))
                 return 77;
             ReadingStore store(path);
-            if (!store.lock().isEmpty())
+            if (!said(store.lock()).isEmpty())
                 return 1;
-            const auto loaded = store.load();
+            const auto loaded = told(store.load());
             if (!std::holds_alternative<meter::Reading>(loaded) || std::get<meter::Reading>(loaded).Hours != 120)
                 return 2;
-            const QString failure = store.save({121, 0, 0, 0});
-            return failure.startsWith(QStringLiteral("The reading cannot be saved to \"%1\"").arg(keeping::shown(path))) ? 0 : 3;
+            const QString failure = said(store.save({121, 0, 0, 0}));
+            return failure.startsWith(QStringLiteral("The reading cannot be saved to \"%1\"").arg(path)) ? 0 : 3;
         });
         ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
         if (code == 77)

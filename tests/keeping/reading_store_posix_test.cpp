@@ -3,6 +3,7 @@
 // permissions, processes that die half-way, resource limits and a full disk.
 #include "child_process.h"
 #include "failing_writer.h"
+#include "keeping/file_system.h"
 #include "keeping_files.h"
 #include "meter/profile.h"
 
@@ -56,16 +57,16 @@ TEST_P(SpecialFiles, AreRefusedAndNeverReplaced)
     const QString path = GetParam().make(dir);
     ASSERT_FALSE(path.isEmpty());
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     const QString message = std::get<QString>(loaded);
-    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(keeping::shown(path)))) << message;
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(path))) << message;
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().says))) << message;
     EXPECT_FALSE(store.keeps());
     if (!GetParam().writable)
         return;
-    EXPECT_FALSE(store.save({1, 0, 0, 0}).isEmpty());
-    const QString fresh = keeping::ReadingStore(path).save({1, 0, 0, 0});
+    EXPECT_FALSE(said(store.save({1, 0, 0, 0})).isEmpty());
+    const QString fresh = said(keeping::ReadingStore(path).save({1, 0, 0, 0}));
     EXPECT_TRUE(fresh.startsWith(QStringLiteral("The reading cannot be saved"))) << fresh;
     EXPECT_TRUE(isFifo(dir.filePath(QStringLiteral("pipe"))));
 }
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialFile{"dev_null", [](const QTemporaryDir&) { return QStringLiteral("/dev/null"); },
                     "it is a character device, not a file", false},
         SpecialFile{"link_to_dev_zero", [](const QTemporaryDir& d) { return linkTo(d, QStringLiteral("/dev/zero")); },
-                    "it leads to \"\u2066/dev/zero\u2069\", which is a character device, not a file", false},
+                    "it leads to \"/dev/zero\", which is a character device, not a file", false},
         SpecialFile{"fifo", fifo, "it is a named pipe (FIFO), not a file", true},
         SpecialFile{"link_to_fifo", [](const QTemporaryDir& d) { return linkTo(d, fifo(d)); },
                     "which is a named pipe (FIFO), not a file", true},
@@ -94,10 +95,10 @@ TEST_F(Store, AFileThatMayNotBeRead)
     const int code = inChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
-        const auto loaded = keeping::ReadingStore(path).load();
+        const auto loaded = told(keeping::ReadingStore(path).load());
         const bool refused = std::holds_alternative<QString>(loaded)
             && std::get<QString>(loaded).contains(QStringLiteral("cannot be read"));
-        const bool saveRefused = !keeping::ReadingStore(path).save({2, 0, 0, 0}).isEmpty();
+        const bool saveRefused = !said(keeping::ReadingStore(path).save({2, 0, 0, 0})).isEmpty();
         return refused && saveRefused ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
@@ -116,8 +117,8 @@ TEST_F(Store, AFolderThatMayNotBeWrittenInIsNamed)
     const int code = inChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
-        const QString failure = keeping::ReadingStore(path).save({2, 0, 0, 0});
-        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(keeping::shown(dir.path()))) ? 0 : 1;
+        const QString failure = said(keeping::ReadingStore(path).save({2, 0, 0, 0}));
+        return failure.contains(QStringLiteral("its folder \"%1\" may not be written in").arg(dir.path())) ? 0 : 1;
     });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(code, 0);
@@ -129,14 +130,14 @@ TEST_F(Store, ASaveCutShortBeforeTheRenameLeavesTheOldFile)
     const QByteArray old = "[Auto Cycle Time]\nHours= 7\nMinutes= 0\nSeconds= 0\nTenths= 0\n";
     put(path, old);
     ChildProcess child([&] {
-        keeping::ReadingStore(path, beforeCommitting([] { std::raise(SIGKILL); })).save({9, 9, 9, 9});
+        said(keeping::ReadingStore(path, beforeCommitting([] { std::raise(SIGKILL); })).save({9, 9, 9, 9}));
         return 0;
     });
     ASSERT_TRUE(child.started());
     const Ending end = child.wait();
     ASSERT_TRUE(end.signalled);
     EXPECT_EQ(contents(path), old);
-    const auto loaded = keeping::ReadingStore(path).load();
+    const auto loaded = told(keeping::ReadingStore(path).load());
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 7);
 }
@@ -150,7 +151,7 @@ TEST_F(Store, AFileSizeLimitHitWhileFlushingLeavesTheOldFile)
         const rlimit limit{16, 16};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 77;
-        return keeping::ReadingStore(path).save({1, 2, 3, 4}).isEmpty() ? 1 : 0;
+        return said(keeping::ReadingStore(path).save({1, 2, 3, 4})).isEmpty() ? 1 : 0;
     });
     ASSERT_NE(code, 77) << "setrlimit refused";
     EXPECT_EQ(code, 0) << "the save did not report the failure";
@@ -192,7 +193,7 @@ TEST_F(Store, AFullDiskLeavesTheOldFile)
 {
     const QString mountPoint = dir.filePath(QStringLiteral("small"));
     const int code = onAFullDisk(mountPoint, kept120, [&](const QString& kept) {
-        const QString failure = keeping::ReadingStore(kept).save({1, 2, 3, 4});
+        const QString failure = said(keeping::ReadingStore(kept).save({1, 2, 3, 4}));
         if (failure.isEmpty())
             return 1;
         if (contents(kept) != kept120)
@@ -211,14 +212,14 @@ TEST_F(Store, UnusableBytesThatCannotBeCopiedAsideAreNotWrittenOver)
     const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\nMinutes= 1\nSeconds= 1\n";
     const int code = onAFullDisk(dir.filePath(QStringLiteral("small")), bad, [&](const QString& kept) {
         keeping::ReadingStore store(kept);
-        const auto loaded = store.load();
+        const auto loaded = told(store.load());
         if (!std::holds_alternative<QString>(loaded)
             || !std::get<QString>(loaded).contains(QStringLiteral("could not be copied aside")))
             return 1;
-        if (store.keeps() || store.save({1, 0, 0, 0}).isEmpty())
+        if (store.keeps() || said(store.save({1, 0, 0, 0})).isEmpty())
             return 2;
         // A store that did not load first refuses as well.
-        if (keeping::ReadingStore(kept).save({1, 0, 0, 0}).isEmpty())
+        if (said(keeping::ReadingStore(kept).save({1, 0, 0, 0})).isEmpty())
             return 3;
         if (contents(kept) != bad)
             return 4;
@@ -232,12 +233,12 @@ TEST_F(Store, UnusableBytesThatCannotBeCopiedAsideAreNotWrittenOver)
 TEST_F(Store, OneMeterAtATimeKeepsAFileByAnyLink)
 {
     keeping::ReadingStore first(path);
-    EXPECT_EQ(first.lock(), QString());
+    EXPECT_EQ(said(first.lock()), QString());
     const QString alias = dir.filePath(QStringLiteral("alias.ini"));
     ASSERT_TRUE(QFile::link(path, alias));
     put(path, kept120);   // a link leads to the same file once it exists
-    const QString held = keeping::ReadingStore(alias).lock();
-    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping::shown(alias)))) << held;
+    const QString held = said(keeping::ReadingStore(alias).lock());
+    EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(alias))) << held;
 }
 
 // A meter that was killed leaves its lock file behind; the next one takes it over.
@@ -245,7 +246,7 @@ TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
 {
     ChildProcess child([&] {
         keeping::ReadingStore store(path);
-        if (store.lock().isEmpty())
+        if (said(store.lock()).isEmpty())
             std::raise(SIGKILL);
         return 1;
     });
@@ -253,8 +254,8 @@ TEST_F(Store, ALockLeftByAKilledMeterIsTakenOver)
     ASSERT_TRUE(child.wait().signalled);
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
     keeping::ReadingStore store(path);
-    EXPECT_EQ(store.lock(), QString());
-    EXPECT_FALSE(keeping::ReadingStore(path).lock().isEmpty());
+    EXPECT_EQ(said(store.lock()), QString());
+    EXPECT_FALSE(said(keeping::ReadingStore(path).lock()).isEmpty());
 }
 
 // A link to a name that is not UTF-8 is refused as such a name is: read,
@@ -271,11 +272,11 @@ TEST_F(Store, ALinkToANameThatIsNotUtf8IsRefused)
     }
     ASSERT_EQ(::symlink(real.constData(), QFile::encodeName(path).constData()), 0);
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("whose name holds U+FFFD"))) << std::get<QString>(loaded);
     EXPECT_FALSE(store.keeps());
-    EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(said(keeping::ReadingStore(path).save({1, 0, 0, 0})).isEmpty());
     EXPECT_NE(::access((QFile::encodeName(dir.path()) + "/st\xef\xbf\xbdnde.ini").constData(), F_OK), 0);
     QFile f;
     const int fd = ::open(real.constData(), O_RDONLY);
@@ -295,6 +296,22 @@ TEST(StoreDefault, ARelativeDataHomeIsIgnored)
         return path.startsWith(QDir::homePath() + QStringLiteral("/.local/share/")) ? 0 : 2;
     });
     EXPECT_EQ(code, 0) << "1: follows the current folder, 2: not below ~/.local/share";
+}
+
+// A relative HOME would follow the current folder: it is taken as unset,
+// as the base-directory rules take their own relative variables.
+TEST(StoreDefault, ARelativeHomeIsTakenAsUnset)
+{
+    const int code = inChild([] {
+        ::unsetenv("XDG_DATA_HOME");
+        ::setenv("HOME", "relative-home", 1);
+        const QString path = keeping::ReadingStore::defaultPath();
+        if (!QDir::isAbsolutePath(path) || path.contains(QStringLiteral("relative-home")))
+            return 1;
+        const QString home = keeping::homeFolder();
+        return QDir::isAbsolutePath(home) && !home.contains(QStringLiteral("relative-home")) ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the default file follows the current folder, 2: so does ~";
 }
 
 struct BadLock {
@@ -323,8 +340,8 @@ TEST_P(BadLocks, AreRefusedByNameAndLeftAlone)
     const int code = inChild([&] {
         if (GetParam().asAnotherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             return 3;
-        const QString refused = keeping::ReadingStore(path).lock();
-        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(keeping::shown(lockPath))))
+        const QString refused = said(keeping::ReadingStore(path).lock());
+        if (!refused.contains(QStringLiteral("The lock file \"%1\"").arg(lockPath)))
             return 1;
         if (!refused.contains(QString::fromUtf8(GetParam().says)) || !refused.contains(QStringLiteral("does not start")))
             return 2;
@@ -356,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoreFailure, AnUnwritablePlaceIsReportedWithItsPath)
 {
     const QString path = QStringLiteral("/proc/quorvel-timer-test/Velto.ini");
-    const QString failure = keeping::ReadingStore(path).save({1, 0, 0, 0});
+    const QString failure = said(keeping::ReadingStore(path).save({1, 0, 0, 0}));
     EXPECT_TRUE(failure.contains(path)) << failure;
     EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure;
 }

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <atomic>
 
 using namespace testing_support;
@@ -21,7 +22,7 @@ namespace {
 
 TEST_F(Store, NoFileMeansZeroAndWritesNothing)
 {
-    const auto loaded = keeping::ReadingStore(path).load();
+    const auto loaded = told(keeping::ReadingStore(path).load());
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 0);
     EXPECT_FALSE(QFile::exists(path));
@@ -31,17 +32,17 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
 {
     const QString nested = dir.filePath(QStringLiteral("a/b/Velto.ini"));
     keeping::ReadingStore store(nested);
-    EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+    EXPECT_EQ(said(store.save({3, 4, 5, 6})), QString());
     // A new file gets the system's line ends.
     EXPECT_EQ(contents(nested), asNewFile("[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n"));
     // One that has line ends keeps them.
     for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n")}) {
         put(nested, "; mine" + eol);
-        EXPECT_EQ(store.save({3, 4, 5, 6}), QString());
+        EXPECT_EQ(said(keeping::ReadingStore(nested).save({3, 4, 5, 6})), QString());
         EXPECT_EQ(contents(nested), QByteArray("; mine\n[Auto Cycle Time]\nHours= 3\nMinutes= 4\nSeconds= 5\nTenths= 6\n")
                                         .replace("\n", eol));
     }
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Tenths, 6);
 }
@@ -49,7 +50,7 @@ TEST_F(Store, SavesIntoANewFolderAndLoadsBack)
 TEST_F(Store, SaveKeepsTheRestOfTheFile)
 {
     put(path, "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 1\n");
-    EXPECT_EQ(keeping::ReadingStore(path).save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(said(keeping::ReadingStore(path).save({2, 0, 0, 0})), QString());
     EXPECT_EQ(contents(path),
               "[Window]\nLeft=10\n\n[Auto Cycle Time]\nDirOrders=C:\\x\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
 }
@@ -73,7 +74,7 @@ TEST_P(BadFiles, AreNamedAndLeftAlone)
         EXPECT_EQ(contents(aside), GetParam().text);
     }
     EXPECT_TRUE(store.keeps());
-    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
+    EXPECT_EQ(said(store.save({1, 0, 0, 0})), QString());
     if (QFile::exists(aside)) {
         EXPECT_EQ(contents(aside), GetParam().text);
     }
@@ -105,8 +106,8 @@ TEST_P(OtherEncodings, AreNamedAndNeverWrittenOver)
     QString message;
     ASSERT_NO_FATAL_FAILURE(loadRefused(store, GetParam(), message));
     EXPECT_FALSE(store.keeps());
-    const QString fresh = keeping::ReadingStore(path).save({1, 0, 0, 0});
-    EXPECT_TRUE(fresh.contains(QString::fromUtf8(GetParam().says))) << fresh;
+    const QString fresh = said(keeping::ReadingStore(path).save({1, 0, 0, 0}));
+    EXPECT_TRUE(fresh.contains(QStringLiteral("(the file is left as it was found)"))) << fresh;
     EXPECT_EQ(contents(path), GetParam().text);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Velto.ini")});
 }
@@ -135,10 +136,10 @@ TEST_F(Store, AUtf8ByteOrderMarkIsReadAndKept)
 {
     put(path, "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 120\r\nMinutes= 1\r\nSeconds= 2\r\n");
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 120);
-    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());
+    EXPECT_EQ(said(store.save({121, 0, 0, 0})), QString());
     EXPECT_EQ(contents(path), "\xEF\xBB\xBF[Auto Cycle Time]\r\nHours= 121\r\nMinutes= 0\r\nSeconds= 0\r\nTenths= 0\r\n");
 }
 
@@ -148,24 +149,96 @@ TEST_F(Store, UnusableBytesAreCopiedAsideAndNoEarlierCopyIsWrittenOver)
     put(path + QStringLiteral(".unusable"), "an earlier copy");
     put(path, bad);
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(native(path + QStringLiteral(".unusable-2")))) << std::get<QString>(loaded);
     EXPECT_EQ(contents(path + QStringLiteral(".unusable")), "an earlier copy");
     EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
 
     // Saved over once: the bytes are not copied again.
-    EXPECT_EQ(store.save({1, 0, 0, 0}), QString());
-    EXPECT_EQ(store.save({2, 0, 0, 0}), QString());
+    EXPECT_EQ(said(store.save({1, 0, 0, 0})), QString());
+    EXPECT_EQ(said(store.save({2, 0, 0, 0})), QString());
     EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 2\nMinutes= 0\nSeconds= 0\nTenths= 0\n");
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".unusable-3")));
 
-    // A file spoilt while the meter runs is copied aside before it is saved over.
+    // Bytes that appear in it later are copied aside by the next start.
     const QByteArray spoilt = "[Auto Cycle Time]\nHours= 2\nMinutes= sixty\n";
     put(path, spoilt);
-    EXPECT_EQ(store.save({3, 0, 0, 0}), QString());
+    keeping::ReadingStore next(path);
+    ASSERT_TRUE(std::holds_alternative<QString>(told(next.load())));
+    EXPECT_EQ(said(next.save({3, 0, 0, 0})), QString());
     EXPECT_EQ(contents(path + QStringLiteral(".unusable-3")), spoilt);
     EXPECT_EQ(contents(path + QStringLiteral(".unusable-2")), bad);
+}
+
+struct Change {
+    const char* name;
+    // What another meter or program does to the file at `path` while this
+    // meter keeps it.
+    std::function<void(const QString& path)> make;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class Changes : public testing::TestWithParam<Change> {};
+
+// A file written by someone else since this meter last read or saved it is
+// never saved over: the meter says so once, keeps its reading beside it
+// from then on, and leaves what the other wrote as it is.
+TEST_P(Changes, AreNeverSavedOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+    put(path, kept120);
+    keeping::ReadingStore store(path);
+    ASSERT_FALSE(store.lock().has_value());
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
+    EXPECT_EQ(said(store.save({121, 0, 0, 0})), QString());
+    GetParam().make(path);
+    const QByteArray theirs = contents(path);
+    const QString apart = path + QStringLiteral(".conflict");
+    const auto told = store.save({122, 0, 0, 0});
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->kind, keeping::Problem::Kind::ChangedElsewhere) << said(told);
+    EXPECT_TRUE(said(told).contains(QStringLiteral("\"%1\" has been written by another meter or program").arg(native(path))))
+        << said(told);
+    EXPECT_TRUE(said(told).contains(QStringLiteral("keeps its own reading in \"%1\"").arg(native(apart)))) << said(told);
+    EXPECT_EQ(contents(path), theirs);
+    EXPECT_TRUE(contents(apart).contains("Hours= 122")) << contents(apart).toStdString();
+    // From then on, silently, there; the other's file stays theirs.
+    EXPECT_EQ(said(store.save({123, 0, 0, 0})), QString());
+    EXPECT_TRUE(contents(apart).contains("Hours= 123"));
+    EXPECT_EQ(contents(path), theirs);
+    EXPECT_TRUE(QFile::exists(apart + QStringLiteral(".lock")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByOthers, Changes,
+    testing::Values(
+        Change{"edited_by_hand", [](const QString& p) { putFile(p, "[Auto Cycle Time]\nHours= 500\nMinutes= 0\n"); }},
+        // As long as before, written in place within the same second.
+        Change{"same_size_in_place",
+               [](const QString& p) {
+                   QFile f(p);
+                   QByteArray text = contents(p);
+                   text.replace("Hours= 121", "Hours= 999");
+                   if (f.open(QIODevice::ReadWrite))
+                       f.write(text);
+               }},
+        Change{"saved_by_another_meter", [](const QString& p) { keeping::ReadingStore(p).save({700, 0, 0, 0}); }},
+        Change{"spoilt", [](const QString& p) { putFile(p, "[Auto Cycle Time]\nHours= 2\nMinutes= sixty\n"); }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A file removed meanwhile holds nothing to lose: the next save makes it anew.
+TEST_F(Store, AFileRemovedMeanwhileIsSavedAnew)
+{
+    put(path, kept120);
+    keeping::ReadingStore store(path);
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(said(store.save({121, 0, 0, 0})), QString());
+    EXPECT_TRUE(contents(path).contains("Hours= 121"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".conflict")));
 }
 
 // Runs that end before they save over a bad file copy nothing twice.
@@ -174,14 +247,14 @@ TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
     const QByteArray bad = "[Auto Cycle Time]\nHours= 12O4\n";
     put(path, bad);
     for (int run = 0; run < 3; ++run) {
-        const auto loaded = keeping::ReadingStore(path).load();
+        const auto loaded = told(keeping::ReadingStore(path).load());
         ASSERT_TRUE(std::holds_alternative<QString>(loaded));
         EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("copied to \"%1\"").arg(native(path + QStringLiteral(".unusable")))))
             << std::get<QString>(loaded);
     }
     const QByteArray other = "[Auto Cycle Time]\nHours= x\n";
     put(path, other);
-    ASSERT_TRUE(std::holds_alternative<QString>(keeping::ReadingStore(path).load()));
+    ASSERT_TRUE(std::holds_alternative<QString>(told(keeping::ReadingStore(path).load())));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.unusable"), QStringLiteral("Velto.ini.unusable-2")}));
     EXPECT_EQ(contents(path + QStringLiteral(".unusable")), bad);
@@ -191,10 +264,10 @@ TEST_F(Store, BytesAlreadyCopiedAsideAreNotCopiedAgain)
 TEST_F(Store, AFolderInThePlaceOfTheFile)
 {
     ASSERT_TRUE(QDir().mkpath(path));
-    const auto loaded = keeping::ReadingStore(path).load();
+    const auto loaded = told(keeping::ReadingStore(path).load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("is a folder")));
-    EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(said(keeping::ReadingStore(path).save({1, 0, 0, 0})).isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -229,13 +302,13 @@ TEST_P(Sizes, AboveTheLimitAreRefusedUnread)
         }
     }
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     EXPECT_EQ(std::holds_alternative<meter::Reading>(loaded), GetParam().taken);
     EXPECT_EQ(store.keeps(), GetParam().taken);
     if (!GetParam().taken) {
         const QString message = std::get<QString>(loaded);
         EXPECT_TRUE(message.contains(QStringLiteral("is %1 bytes long").arg(size))) << message;
-        EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+        EXPECT_FALSE(said(keeping::ReadingStore(path).save({1, 0, 0, 0})).isEmpty());
     }
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
@@ -255,12 +328,12 @@ TEST_F(Store, ASaveNeverWritesAFileLargerThanALoadTakes)
         text += QByteArray(std::min<qsizetype>(99, static_cast<qsizetype>(meter::profile::maxFileSize) - text.size() - 1), ';') + '\n';
     put(path, text);
     keeping::ReadingStore store(path);
-    ASSERT_TRUE(std::holds_alternative<meter::Reading>(store.load()));
-    EXPECT_EQ(store.save({121, 0, 0, 0}), QString());   // as long as before
-    const QString failure = store.save({32767, 59, 59, 9});
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(told(store.load())));
+    EXPECT_EQ(said(store.save({121, 0, 0, 0})), QString());   // as long as before
+    const QString failure = said(store.save({32767, 59, 59, 9}));
     EXPECT_TRUE(failure.contains(QStringLiteral("it would be %1 bytes long").arg(meter::profile::maxFileSize + 4))) << failure;
     EXPECT_EQ(QFileInfo(path).size(), qint64{meter::profile::maxFileSize});
-    ASSERT_TRUE(std::holds_alternative<meter::Reading>(keeping::ReadingStore(path).load()));
+    ASSERT_TRUE(std::holds_alternative<meter::Reading>(told(keeping::ReadingStore(path).load())));
 }
 
 struct FailedWrite {
@@ -278,7 +351,7 @@ TEST_P(FailedWrites, LeaveTheOldFileAndAreReported)
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     put(path, kept120);
     keeping::ReadingStore store(path, writingWith(GetParam().write));
-    const QString failure = store.save({1, 2, 3, 4});
+    const QString failure = said(store.save({1, 2, 3, 4}));
     EXPECT_TRUE(failure.startsWith(QStringLiteral("The reading cannot be saved"))) << failure;
     expectUntouched(dir, path, kept120);
 }
@@ -294,15 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Store, OneMeterAtATimeKeepsAFile)
 {
     auto first = std::make_unique<keeping::ReadingStore>(path);
-    EXPECT_EQ(first->lock(), QString());
+    EXPECT_EQ(said(first->lock()), QString());
     EXPECT_TRUE(QFile::exists(path + QStringLiteral(".lock")));
-    const QString held = keeping::ReadingStore(path).lock();
+    const QString held = said(keeping::ReadingStore(path).lock());
     EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
         << held;
     EXPECT_TRUE(held.contains(QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid()))) << held;
     first.reset();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
-    EXPECT_EQ(keeping::ReadingStore(path).lock(), QString());
+    EXPECT_EQ(said(keeping::ReadingStore(path).lock()), QString());
 }
 
 // Removing the lock file (or trying to: Windows refuses while it is open)
@@ -311,13 +384,13 @@ TEST_F(Store, ALockFileRemovedFromUnderARunningMeterStillHolds)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     auto first = std::make_unique<keeping::ReadingStore>(path);
-    ASSERT_EQ(first->lock(), QString());
+    ASSERT_EQ(said(first->lock()), QString());
     QFile::remove(lockPath);
-    const QString held = keeping::ReadingStore(path).lock();
+    const QString held = said(keeping::ReadingStore(path).lock());
     EXPECT_TRUE(held.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(native(path))))
         << held;
     first.reset();
-    EXPECT_EQ(keeping::ReadingStore(path).lock(), QString());
+    EXPECT_EQ(said(keeping::ReadingStore(path).lock()), QString());
 }
 
 // A lock file left by a meter that ended without letting go is used again,
@@ -331,8 +404,8 @@ TEST_P(LeftLocks, AreUsedAgain)
     const QString path = dir.filePath(QStringLiteral("Velto.ini"));
     put(path + QStringLiteral(".lock"), GetParam().text);
     keeping::ReadingStore store(path);
-    EXPECT_EQ(store.lock(), QString());
-    EXPECT_FALSE(keeping::ReadingStore(path).lock().isEmpty());
+    EXPECT_EQ(said(store.lock()), QString());
+    EXPECT_FALSE(said(keeping::ReadingStore(path).lock()).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,7 +430,7 @@ TEST_P(UsersFilesAtTheLock, AreLeftAsTheyAre)
     put(lockPath, GetParam().text);
     {
         keeping::ReadingStore store(path);
-        const QString refused = store.lock();
+        const QString refused = said(store.lock());
         EXPECT_TRUE(refused.contains(QStringLiteral("\"%1\" is where the lock file").arg(native(lockPath)))) << refused;
         EXPECT_TRUE(refused.contains(QStringLiteral("not one of this program's lock files: %1").arg(QString::fromUtf8(GetParam().says))))
             << refused;
@@ -382,7 +455,7 @@ TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     ASSERT_TRUE(QDir().mkpath(lockPath));
-    const QString refused = keeping::ReadingStore(path).lock();
+    const QString refused = said(keeping::ReadingStore(path).lock());
     EXPECT_TRUE(refused.contains(QStringLiteral("The lock file \"%1\"").arg(native(lockPath)))) << refused;
     EXPECT_TRUE(refused.contains(QStringLiteral("Remove what is in its place"))) << refused;
     EXPECT_TRUE(QFileInfo(lockPath).isDir());
@@ -393,15 +466,15 @@ TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
 TEST_F(Store, AFileNamedAsALockIsRefused)
 {
     keeping::ReadingStore other(path);
-    ASSERT_EQ(other.lock(), QString());
+    ASSERT_EQ(said(other.lock()), QString());
     const QString lockPath = path + QStringLiteral(".lock");
     const QByteArray lock = contents(lockPath);
     keeping::ReadingStore store(lockPath);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("its name ends in \".lock\""))) << std::get<QString>(loaded);
     EXPECT_FALSE(store.keeps());
-    EXPECT_FALSE(keeping::ReadingStore(lockPath).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(said(keeping::ReadingStore(lockPath).save({1, 0, 0, 0})).isEmpty());
     EXPECT_EQ(contents(lockPath), lock);
     EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".unusable")));
 }
@@ -419,12 +492,12 @@ TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
           {local + QStringLiteral("Nul .txt"), "for the device NUL"},
           {QStringLiteral("\\\\quorvel-nowhere.invalid\\share\\Velto.ini"), "cannot be reached"}}) {
         keeping::ReadingStore store(path);
-        EXPECT_EQ(store.lock(), QString()) << path.toStdString();
-        const auto loaded = store.load();
+        EXPECT_EQ(said(store.lock()), QString()) << path.toStdString();
+        const auto loaded = told(store.load());
         ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << path.toStdString();
         EXPECT_TRUE(std::get<QString>(loaded).contains(QString::fromUtf8(says))) << std::get<QString>(loaded);
         EXPECT_FALSE(store.keeps());
-        EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+        EXPECT_FALSE(said(keeping::ReadingStore(path).save({1, 0, 0, 0})).isEmpty());
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -433,14 +506,14 @@ TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
 TEST_F(Store, NamesAreTheFilesWindowsMeans)
 {
     keeping::ReadingStore first(path);
-    ASSERT_EQ(first.lock(), QString());
+    ASSERT_EQ(said(first.lock()), QString());
     for (const QString& alias : {path + QStringLiteral("."), path + QStringLiteral(" "), path + QStringLiteral(". .")}) {
         keeping::ReadingStore other(alias);
         EXPECT_EQ(other.path(), path);
-        EXPECT_FALSE(other.lock().isEmpty()) << alias.toStdString();
+        EXPECT_FALSE(said(other.lock()).isEmpty()) << alias.toStdString();
     }
-    EXPECT_EQ(first.save({1, 0, 0, 0}), QString());
-    const auto loaded = keeping::ReadingStore(path + QStringLiteral(" ")).load();
+    EXPECT_EQ(said(first.save({1, 0, 0, 0})), QString());
+    const auto loaded = told(keeping::ReadingStore(path + QStringLiteral(" ")).load());
     ASSERT_TRUE(std::holds_alternative<meter::Reading>(loaded));
     EXPECT_EQ(std::get<meter::Reading>(loaded).Hours, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("Velto.ini"), QStringLiteral("Velto.ini.lock")}));
@@ -470,11 +543,11 @@ TEST(StoreName, AStandInForBytesThatAreNotUtf8IsRefused)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Velto\uFFFD.ini"));
     keeping::ReadingStore store(path);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     EXPECT_TRUE(std::get<QString>(loaded).contains(QStringLiteral("U+FFFD"))) << std::get<QString>(loaded);
     EXPECT_FALSE(store.keeps());
-    EXPECT_FALSE(keeping::ReadingStore(path).save({1, 0, 0, 0}).isEmpty());
+    EXPECT_FALSE(said(keeping::ReadingStore(path).save({1, 0, 0, 0})).isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -518,7 +591,7 @@ TEST_F(Store, SavesRunOneAtATimeApartFromTheCallerAndInOrder)
     EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 1\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     // The last one waits for the one in flight, and lands after it.
     disk.release.release(2);
-    EXPECT_EQ(saver->saveNow({5, 0, 0, 0}), QString());
+    EXPECT_EQ(said(saver->saveNow({5, 0, 0, 0})), QString());
     EXPECT_EQ(contents(path), asNewFile("[Auto Cycle Time]\nHours= 5\nMinutes= 0\nSeconds= 0\nTenths= 0\n"));
     EXPECT_EQ(disk.saves, 3);
     saver.reset();
@@ -538,7 +611,8 @@ TEST_F(Store, ASaverWritesWhatWasAskedForBeforeItGoes)
         keeping::Saver saver(std::make_unique<keeping::ReadingStore>(path, writingWith([](QIODevice&, const QByteArray&) {
                                  return qint64{-1};
                              })));
-        QObject::connect(&saver, &keeping::Saver::failed, [&](const QString& why) {
+        QObject::connect(&saver, &keeping::Saver::failed, [&](const keeping::Problem& problem) {
+            const QString why = said(problem);
             EXPECT_TRUE(why.startsWith(QStringLiteral("The reading cannot be saved"))) << why;
             ++failures;
         });

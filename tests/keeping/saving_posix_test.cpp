@@ -63,7 +63,7 @@ TEST(SaverWithoutAThread, SavesAtOnce)
         saver.save({1, 2, 3, 4});
         if (!contents(path).contains("Hours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n"))
             return 1;
-        if (!saver.saveNow({5, 0, 0, 0}).isEmpty() || !contents(path).contains("Hours= 5\n"))
+        if (!said(saver.saveNow({5, 0, 0, 0})).isEmpty() || !contents(path).contains("Hours= 5\n"))
             return 2;
         return 0;
     });
@@ -80,7 +80,7 @@ TEST_F(Store, TheFolderIsSyncedOnceTheNewFileIsInPlace)
         if (pathOf(fd) == dir.path())
             keptAtFolderSync << contents(path);
     };
-    const QString failure = ReadingStore(path).save({121, 0, 0, 0});
+    const QString failure = said(ReadingStore(path).save({121, 0, 0, 0}));
     onSync = nullptr;
     EXPECT_EQ(failure, QString());
     ASSERT_FALSE(keptAtFolderSync.isEmpty()) << "the folder was never synced";
@@ -102,11 +102,11 @@ TEST(StoreName, ANameTooLongForASaveIsRefusedAtTheStart)
         QTemporaryDir dir;
         const QString path = dir.filePath(QString(c.length - 4, QLatin1Char('n')) + QStringLiteral(".ini"));
         ReadingStore store(path);
-        EXPECT_EQ(store.lock(), QString());
-        const auto loaded = store.load();
+        EXPECT_EQ(said(store.lock()), QString());
+        const auto loaded = told(store.load());
         if (c.kept) {
             EXPECT_TRUE(std::holds_alternative<meter::Reading>(loaded)) << c.length;
-            EXPECT_EQ(store.save({1, 0, 0, 0}), QString()) << c.length;
+            EXPECT_EQ(said(store.save({1, 0, 0, 0})), QString()) << c.length;
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << c.length;
@@ -116,7 +116,7 @@ TEST(StoreName, ANameTooLongForASaveIsRefusedAtTheStart)
                                          .arg(limit)))
             << message;
         EXPECT_FALSE(store.keeps());
-        EXPECT_FALSE(store.save({1, 0, 0, 0}).isEmpty());
+        EXPECT_FALSE(said(store.save({1, 0, 0, 0})).isEmpty());
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.length;
     }
 }

@@ -3,7 +3,7 @@
 // Qt lays the sentences out: the shipped Arabic texts with paths, English
 // ones with Arabic names, and inserted text that carries direction controls
 // of its own.
-#include "keeping/file_system.h"
+#include "keeping_messages/messages.h"
 #include "look/bidi.h"
 
 #include <QCoreApplication>
@@ -82,33 +82,33 @@ private slots:
     }
 
     // The shipped Arabic messages that name files, with the path put in as
-    // every message puts it in (keeping::shown), and wide or wrapped.
+    // every message puts it in (keeping_messages::path), and wide or wrapped.
     void pathsInArabicMessages_data()
     {
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("width");
-        const char* savedTo = "The reading cannot be saved to \"%1\" (%2).";
-        const char* running = "Another %1%2 is already running and keeping its reading in \"%3\" "
-                              "(its lock file is \"%4\").\n\n"
-                              "Only one meter at a time may keep a file, so that no counting is lost: "
-                              "this one does not start. End the other one first, or keep this "
-                              "reading in another file.";
-        QTest::newRow("a lock file") << running << "/tmp/work/Velto.ini.lock" << 2000;
-        QTest::newRow("wrapped") << running << "/run/user/1000/quorvel-timer/Velto.ini.lock" << 160;
+        const int running = static_cast<int>(keeping::Problem::Kind::AnotherMeter);
+        const int savedTo = static_cast<int>(keeping::Problem::Kind::WriteFailed);
+        QTest::newRow("a lock file") << running << "/tmp/work/Velto.ini" << 2000;
+        QTest::newRow("wrapped") << running << "/run/user/1000/quorvel-timer/Velto.ini" << 160;
         QTest::newRow("a folder named in Arabic") << savedTo << "/home/ali/مستندات/Velto.ini" << 2000;
     }
 
     void pathsInArabicMessages()
     {
-        QFETCH(QString, source);
+        QFETCH(int, kind);
         QFETCH(QString, path);
         QFETCH(int, width);
-        const QString text = shipped.translate("keeping", source.toUtf8().constData());
-        QVERIFY(!text.isEmpty());
-        QString message = text.contains(QLatin1String("%4"))
-            ? text.arg(QStringLiteral("Quorvel Timer"), QString(), keeping::shown(path), keeping::shown(path + QStringLiteral(".lock")))
-            : text.arg(keeping::shown(path), QStringLiteral("لا توجد مساحة"));
+        QVERIFY(QCoreApplication::installTranslator(&shipped));
+        keeping::Problem problem;
+        problem.kind = static_cast<keeping::Problem::Kind>(kind);
+        problem.path = path;
+        problem.other = path + QStringLiteral(".lock");
+        problem.reason = QStringLiteral("لا توجد مساحة");
+        QString message = keeping_messages::told(problem);
+        QCoreApplication::removeTranslator(&shipped);
+        QVERIFY(!message.isEmpty());
         // Only the first paragraph names the files.
         message = message.section(QLatin1Char('\n'), 0, 0);
         const Laid laid = layOut(message, width);

@@ -6,6 +6,7 @@
 #include "keeping/file_system.h"
 #include "kept_files.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "main_window/frmVelto.h"
 #include "main_window/reading_label.h"
 #include "meter/profile.h"
@@ -92,7 +93,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({1, 2, 59, 4}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({1, 2, 59, 4}));
 
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
@@ -135,7 +136,7 @@ private slots:
         QFETCH(QString, interval);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({4, 5, 6, 7}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({4, 5, 6, 7}));
         delete w;
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -189,7 +190,7 @@ private slots:
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
         settle();
         QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping::shown(path))),
+        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping_messages::path(path))),
                  qPrintable(seen->text));
         QCOMPARE(seen->textFormat, Qt::PlainText);
         realClick(w->startButton);
@@ -255,6 +256,8 @@ private slots:
         const auto boxes = [] { return openNotes().size(); };
         QTRY_COMPARE_WITH_TIMEOUT(boxes(), 1, saverWaitMs);
         QVERIFY(openNote()->text().startsWith(QStringLiteral("The reading cannot be saved")));
+        // The save came from Pause: the meter stands still, and says nothing else.
+        QVERIFY2(openNote()->text().endsWith(QStringLiteral(".\n\nThis is reported only once.")), qPrintable(openNote()->text()));
         QVERIFY(!openNote()->isModal());
         QVERIFY(sameFace(openNote()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(),
                          w->font()));
@@ -323,7 +326,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({1, 2, 3, 4}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({1, 2, 3, 4}));
         reopen(path);
         w->reminderTextBox->setText(message);
         QCOMPARE(w->reminderTextBox->text(), message);
@@ -358,7 +361,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
-        QVERIFY(keeping::ReadingStore(path).save({0, 1, 2, 3}, {"5", "Remember to Save"}).isEmpty());
+        QVERIFY(!keeping::ReadingStore(path).save({0, 1, 2, 3}, {"5", "Remember to Save"}));
         reopen(path);
         const QByteArray before = contents(path);
 

@@ -4,6 +4,7 @@
 
 #include "keeping/file_system.h"
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 #include "kept_files.h"
 #include "qt_printers.h"
 
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <ostream>
+#include <variant>
 
 namespace testing_support {
 
@@ -29,7 +32,28 @@ inline const QByteArray kept120 = "[Auto Cycle Time]\nHours= 120\nMinutes= 0\nSe
 // A path as the store names it in its messages.
 inline QString native(const QString& path)
 {
-    return keeping::shown(path);
+    return QDir::toNativeSeparators(path);
+}
+
+// What the user is told of `problem`, its paths as they are, without the
+// marks that isolate them (tests/keeping_messages and tests/look check
+// those); empty for none.
+inline QString said(const std::optional<keeping::Problem>& problem)
+{
+    if (!problem)
+        return {};
+    QString text = keeping_messages::told(*problem);
+    for (const char16_t mark : {u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
+}
+
+// A load's outcome, a problem told as the user reads it.
+inline std::variant<meter::Reading, QString> told(const std::variant<meter::Reading, keeping::Problem>& loaded)
+{
+    if (const auto* reading = std::get_if<meter::Reading>(&loaded))
+        return *reading;
+    return said(std::get<keeping::Problem>(loaded));
 }
 
 class Store : public testing::Test {
@@ -51,7 +75,7 @@ inline void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 inline void loadRefused(keeping::ReadingStore& store, const BadFile& c, QString& message)
 {
     put(store.path(), c.text);
-    const auto loaded = store.load();
+    const auto loaded = told(store.load());
     ASSERT_TRUE(std::holds_alternative<QString>(loaded));
     message = std::get<QString>(loaded);
     EXPECT_TRUE(message.contains(native(store.path()))) << message;

@@ -4,6 +4,7 @@
 // and the program's end; the bytes themselves are the store's tests' job.
 
 #include "keeping/reading_store.h"
+#include "keeping_messages/messages.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -48,7 +49,7 @@ inline QString keptText(const QString& path)
     const auto loaded = keeping::ReadingStore(path).load();
     if (const auto* reading = std::get_if<meter::Reading>(&loaded))
         return QString::fromStdString(meter::readingText(*reading));
-    return QStringLiteral("<refused: %1>").arg(std::get<QString>(loaded));
+    return QStringLiteral("<refused: %1>").arg(keeping_messages::told(std::get<keeping::Problem>(loaded)));
 }
 
 } // namespace testing_support

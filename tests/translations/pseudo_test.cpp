@@ -152,7 +152,7 @@ private slots:
         QVERIFY_TRANSLATED(reminder->messageLabel->text());   // the default message
     }
 
-    // The kept file's messages, pieced together from several texts.
+    // The kept file's messages, with the paths and numbers put in.
     void theKeptFilesBoxes()
     {
         QTemporaryDir dir;
