@@ -117,8 +117,8 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/Velto.ini");
         keeping::ReadingStore first(path);
-        QVERIFY(first.lock().isEmpty());
-        const QString native = keeping::shown(path);
+        QVERIFY(!first.lock());
+        const QString native = keeping_messages::path(path);
         QString cut = QStringLiteral("no box");
         QString copied, selected;
         bool tall = false;
