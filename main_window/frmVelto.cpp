@@ -112,8 +112,16 @@ void frmVelto::createControls()
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("Timer1"));
-    // Precise timers keep their schedule; coarse ones may slip by up to 5 %.
+    // Each event is set for its own tick's tenth, so a timer's slip never
+    // adds up. On Windows a precise timer is a multimedia timer, whose own
+    // thread wakes and posts to this one for every tick; a coarse one is a
+    // plain WM_TIMER, at most a clock tick (about 16 ms) late. Elsewhere a
+    // precise one costs nothing more and keeps to the millisecond.
+#ifdef Q_OS_WIN
+    tickTimer->setTimerType(Qt::CoarseTimer);
+#else
     tickTimer->setTimerType(Qt::PreciseTimer);
+#endif
     tickTimer->setInterval(timerPeriodMs);
 }
 

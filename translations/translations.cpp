@@ -127,9 +127,12 @@ QString chosen(const QStringList& wanted, const QStringList& shipped)
 QStringList shipped()
 {
     QStringList names;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({ownPrefix + QStringLiteral("*.qm")}, QDir::Files);
+    // Matched by hand: a name filter is a regular expression to QDir, and
+    // would load and compile PCRE at every start (half a megabyte).
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
     for (const QString& file : files)
-        names << file.mid(ownPrefix.size()).chopped(3);
+        if (file.startsWith(ownPrefix) && file.endsWith(QLatin1String(".qm")))
+            names << file.mid(ownPrefix.size()).chopped(3);
     return names;
 }
 
