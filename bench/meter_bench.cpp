@@ -10,7 +10,7 @@ void BM_CountingTick(benchmark::State& state)
     meter::Meter m;
     m.Auto_On = true;
     for (auto _ : state) {
-        auto result = m.tick("5");
+        auto result = m.tick(5);
         benchmark::DoNotOptimize(result);
         if (m.Hours > 100)
             m.Hours = 0;
@@ -22,7 +22,7 @@ void BM_StoppedTick(benchmark::State& state)
 {
     meter::Meter m;
     for (auto _ : state) {
-        auto result = m.tick("5");
+        auto result = m.tick(5);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -33,7 +33,7 @@ void BM_FrozenTick(benchmark::State& state)
     meter::Meter m;
     m.Auto_On = true;
     for (auto _ : state) {
-        auto result = m.tick("");
+        auto result = m.tick(std::nullopt);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -68,7 +68,7 @@ void BM_PlanUnseen(benchmark::State& state)
     m.Auto_On = true;
     const bool kept = state.range(0) != 0;
     for (auto _ : state) {
-        auto ahead = meter::ticksToMilestone(m, "0", {}, kept ? 600 : 36000, kept);
+        auto ahead = meter::ticksToMilestone(m, 0.0, kept ? 600 : 36000, kept);
         benchmark::DoNotOptimize(ahead);
     }
 }

@@ -130,7 +130,7 @@ def wine_subjects(x, tmp, zips):
     sys.path.insert(0, os.path.join(root, "tests", "windows"))
     sys.path.insert(0, os.path.join(root, "bench"))
     import zipfile
-    from wine_tests import Prefix  # noqa: E402
+    from wine_session import Prefix  # noqa: E402
     from wine_footprint import command, plain_window_zip, prefix_processes  # noqa: E402
 
     subjects, prefixes = [], []

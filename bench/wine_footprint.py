@@ -31,7 +31,7 @@ root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, "tests", "windows"))
 sys.path.insert(0, os.path.join(root, "tests", "e2e"))
 from xsession import XSession  # noqa: E402
-from wine_tests import WINE, Prefix  # noqa: E402
+from wine_session import WINE, Prefix  # noqa: E402
 
 
 TICK = os.sysconf("SC_CLK_TCK")

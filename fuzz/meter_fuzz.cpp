@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (unsigned t = 0; t < ticksPerText; ++t) {
             const meter::Reading before = m;
             const bool resetPending = m.Reset;
-            const auto result = m.tick(text, format);
+            const auto result = m.tick(value);
             require(wellFormed(m));
             checkText(m);
             if (!value) {

@@ -9,6 +9,7 @@
 #include "look/look.h"
 #include "main_window/controls.h"
 #include "main_window/cursor_blink.h"
+#include "main_window/interval_guard.h"
 #include "main_window/kept_reminder.h"
 #include "main_window/layout.h"
 #include "main_window/placement.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ frmVelto::frmVelto(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       beep(QApplication::beep),
-      saving(new main_window::SavePolicy(this, [this] { return keptReading(); }, [this] { return bool(state.Auto_On); })),
+      saving(new main_window::SavePolicy(this, [this] { return bool(state.Auto_On); })),
       ticks(timerPeriodMs, {
           .clock = [this] { return elapsed.elapsed(); },
           .tick = [this] { tickUnshown(); },
@@ -68,7 +68,6 @@ frmVelto::frmVelto(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
     placedAt = pos();
 
-    numberFormat = main_window::numberFormat(locale());
     showReading();
     startTicking();
 }
@@ -122,7 +121,6 @@ void frmVelto::createControls()
 #else
     tickTimer->setTimerType(Qt::PreciseTimer);
 #endif
-    tickTimer->setInterval(timerPeriodMs);
 }
 
 void frmVelto::connectCommands()
@@ -134,26 +132,26 @@ void frmVelto::connectCommands()
     connect(intervalBox, &QLineEdit::textChanged, this, &frmVelto::intervalEdited);
     new main_window::CursorBlink({intervalBox, reminderTextBox}, this);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-    intervalBox->installEventFilter(this);
+    new main_window::IntervalGuard(intervalBox, [this] { return main_window::accepted(interval); }, [this] { showIntervalMessage(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelto::saveForTheSession);
 }
 
 void frmVelto::startTicking()
 {
     elapsed.start();
-    intervalText = main_window::typedNumber(intervalBox->text(), locale());
+    interval = main_window::typedInterval(intervalBox->text(), locale());
     ticks.start();
 }
 
 std::optional<int> frmVelto::ticksAhead() const
 {
     if (watchedWindow && watchedWindow->isExposed())
-        return meter::ticksToMilestone(state, intervalText, numberFormat, 1);
+        return meter::ticksToMilestone(state, interval, 1);
     // Unseen, no tenth is drawn: the ticks may wait for the next one that
     // must not, at most a minute away while a file is kept (its save), else
     // an hour, so that the ticks run on the copy ahead stay few.
     const bool saves = saving->keeps();
-    return meter::ticksToMilestone(state, intervalText, numberFormat, saves ? 600 : 36'000, saves);
+    return meter::ticksToMilestone(state, interval, saves ? 600 : 36'000, saves);
 }
 
 void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
@@ -166,6 +164,7 @@ void frmVelto::keepReadingIn(std::unique_ptr<keeping::ReadingStore> store)
     if (store->keeps()) {
         notes->setKeptIn(store->path());
         auto* reminder = new main_window::KeptReminder(intervalBox, reminderTextBox, saving);
+        connect(reminder, &main_window::KeptReminder::changed, this, [this] { saving->save(keptReading()); });
         if (const QString refused = reminder->restore(store->keptReminder(), keeping_messages::path(store->path()));
             !refused.isEmpty())
             loadProblem = refused;
@@ -186,13 +185,13 @@ void frmVelto::saveForTheSession()
     // The session may go on (a save without logout, a logout cancelled):
     // so do the ticks, as planned.
     ticks.catchUp();
-    saving->saveNow();
+    saving->saveNow(keptReading());
 }
 
 void frmVelto::saveForTheEnd()
 {
     ticks.stop();
-    saving->saveForTheEnd();
+    saving->saveForTheEnd(keptReading());
 }
 
 void frmVelto::moveEvent(QMoveEvent* event)
@@ -258,7 +257,7 @@ void frmVelto::tick()
 void frmVelto::tickUnshown()
 {
     const bool resetPending = state.Reset;
-    const auto result = state.tick(intervalText, numberFormat);
+    const auto result = state.tick(interval);
     if (result.reminderDue) {
         frMessage::open(reminderTextBox->text());
         beep();
@@ -266,7 +265,7 @@ void frmVelto::tickUnshown()
     // A reset, and every whole minute counted, so that a crash loses at
     // most a minute.
     if (result.text && ((resetPending && !state.Reset) || (state.Seconds == 0 && state.Tenths == 0)))
-        saving->save();
+        saving->save(keptReading());
 }
 
 void frmVelto::start()
@@ -279,7 +278,7 @@ void frmVelto::pause()
 {
     ticks.change([this] {
         state.Auto_On = false;
-        saving->save();
+        saving->save(keptReading());
     });
     noteStandingStill();
 }
@@ -287,7 +286,7 @@ void frmVelto::pause()
 void frmVelto::noteStandingStill()
 {
     // The tick's own gate: it does nothing while the text is no number.
-    notes->setStandingStill(state.Auto_On && !meter::isNumeric(intervalText, numberFormat));
+    notes->setStandingStill(state.Auto_On && !interval);
 }
 
 void frmVelto::askToReset()
@@ -299,11 +298,10 @@ void frmVelto::askToReset()
     question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Ok;
     question.escapeButton = QMessageBox::Cancel;
-    const int answer = dialogs::ask(question, this) == QMessageBox::Ok ? 1 : 2;
-    if (answer == 1) {
+    if (dialogs::ask(question, this) == QMessageBox::Ok) {
         ticks.change([this] {
             state.Reset = true;
-            saving->save();
+            saving->save(keptReading());
         });
     }
     update();
@@ -311,45 +309,18 @@ void frmVelto::askToReset()
 
 void frmVelto::intervalEdited()
 {
-    ticks.change([this] { intervalText = main_window::typedNumber(intervalBox->text(), locale()); });
+    ticks.change([this] { interval = main_window::typedInterval(intervalBox->text(), locale()); });
     noteStandingStill();
 }
 
-void frmVelto::intervalBoxLeft()
-{
-    const QString text = intervalBox->text();
-    if (text.isEmpty())
-        return;
-    // Accepted only where the tick, which rounds the interval, will remind:
-    // 59.5 is below 60 but rounds to 60, which no minute reaches.
-    const auto value = meter::toDouble(main_window::typedNumber(text, locale()), numberFormat);
-    if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
-        return;
-    if (intervalMessagePending)
-        return;
-    // The message waits until the press that moved the focus has been
-    // swallowed: a modal box opened inside it would leave the pressed
-    // button drawn down, and the click would land after the message.
-    intervalMessagePending = true;
-    qApp->installEventFilter(this);
-    QMetaObject::invokeMethod(this, &frmVelto::showIntervalMessage, Qt::QueuedConnection);
-}
 
 void frmVelto::showIntervalMessage()
 {
-    qApp->removeEventFilter(this);
-    if (!isVisible()) {
-        intervalMessagePending = false;
-        return;
-    }
     //: When the interval typed is not a whole number of minutes from %1 to
     //: %2 (1 and 59, in the locale's digits).
     const QString message = tr("Interval must be an integer between %1 and %2 mins.  Please Reenter a value.")
                                 .arg(locale().toString(1), locale().toString(59));
     dialogs::ask(dialogs::Message(message, QMessageBox::NoIcon), this);
-    intervalBox->clear();
-    intervalMessagePending = false;
-    intervalBox->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVelto::closeEvent(QCloseEvent* event)
@@ -357,7 +328,7 @@ void frmVelto::closeEvent(QCloseEvent* event)
     // The window is deleted later; no tick may open a reminder meanwhile.
     // (Nothing cancels Exit: a failed last save offers Retry or Close.)
     ticks.stop();
-    saving->saveAtExit();
+    saving->saveAtExit(keptReading());
     // The reminder outlives this window, and the program runs until its OK:
     // minimised, with no tick left to bring it back, it would be out of reach.
     if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized())
@@ -367,35 +338,9 @@ void frmVelto::closeEvent(QCloseEvent* event)
 
 bool frmVelto::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Expose:
-        // Seen again, the reading is brought up to date at once; unseen,
-        // the ticks may wait.
-        if (watched == watchedWindow)
-            ticks.catchUp();
-        break;
-    case QEvent::FocusOut:
-        if (watched == intervalBox) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Switching to another window or opening the box's context menu
-            // is not leaving the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && reason != Qt::MenuBarFocusReason)
-                intervalBoxLeft();
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        // Swallowed while the interval message waits to open (see above).
-        if (intervalMessagePending) {
-            const auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->window() == this)
-                return true;
-        }
-        break;
-    default:
-        break;
-    }
+    // Seen again, the reading is brought up to date at once; unseen, the
+    // ticks may wait.
+    if (event->type() == QEvent::Expose && watched == watchedWindow)
+        ticks.catchUp();
     return QWidget::eventFilter(watched, event);
 }

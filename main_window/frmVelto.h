@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace keeping {
 class ReadingStore;
@@ -101,7 +100,6 @@ private:
     void pause();
     void askToReset();
     void intervalEdited();
-    void intervalBoxLeft();
     void showIntervalMessage();
     // What a save writes: zero once a reset is confirmed.
     meter::Reading keptReading() const;
@@ -115,9 +113,7 @@ private:
     // How far ahead the next tick that must run at its own tenth is.
     std::optional<int> ticksAhead() const;
 
-    meter::NumberFormat numberFormat;
     std::function<void()> beep;
-    bool intervalMessagePending = false;
     main_window::SavePolicy* saving;
     std::unique_ptr<main_window::ReadingNotes> notes;
     QElapsedTimer elapsed;
@@ -130,10 +126,9 @@ private:
     // changes what a tick does (a command, an edit of the interval) or reads
     // the reading.
     meter::TickSchedule ticks;
-    // The interval box's text as the ticks run so far found it, as the
-    // meter reads it: one run late uses the text of its own tenth, not an
-    // edit made after it.
-    std::string intervalText;
+    // The interval as the ticks run so far found it: one run late uses the
+    // interval of its own tenth, not an edit made after it.
+    meter::Interval interval;
     QWindow* watchedWindow = nullptr;   // whose exposure decides the pace
     QString loadProblem;            // shown once the window is on screen
     bool centredInFrame = false;

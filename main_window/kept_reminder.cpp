@@ -75,10 +75,10 @@ bool KeptReminder::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason) {
             const auto minutes = acceptedInterval(intervalBox->text(), intervalBox->locale());
             const std::optional<std::string> message = messageBox->text().toStdString();
-            const bool changed = (minutes && cText(*minutes).toStdString() != saved.interval)
+            const bool differs = (minutes && cText(*minutes).toStdString() != saved.interval)
                 || message != saved.message;
-            if (changed)
-                saving->save();
+            if (differs)
+                emit changed();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -31,6 +31,10 @@ public:
     // What a save writes now.
     meter::profile::Reminder current();
 
+signals:
+    // A box was left holding what is not kept: it is time to save.
+    void changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -15,8 +15,7 @@
 
 namespace main_window {
 
-SavePolicy::SavePolicy(QWidget* w, std::function<meter::Reading()> r, std::function<bool()> c)
-    : QObject(w), window(w), reading(std::move(r)), counting(std::move(c))
+SavePolicy::SavePolicy(QWidget* w, std::function<bool()> c) : QObject(w), window(w), counting(std::move(c))
 {
 }
 
@@ -38,16 +37,16 @@ void SavePolicy::keepReminderFrom(std::function<meter::profile::Reminder()> sett
     reminder = std::move(settings);
 }
 
-void SavePolicy::save()
+void SavePolicy::save(const meter::Reading& reading)
 {
     if (saver)
-        saver->save(reading(), reminder());
+        saver->save(reading, reminder());
 }
 
-void SavePolicy::saveNow()
+void SavePolicy::saveNow(const meter::Reading& reading)
 {
     if (saver)
-        if (const auto failure = saver->saveNow(reading(), reminder()))
+        if (const auto failure = saver->saveNow(reading, reminder()))
             reportFailure(*failure);
 }
 
@@ -81,14 +80,13 @@ void SavePolicy::reportFailure(const keeping::Problem& failure)
     connect(failureNote, &QMessageBox::finished, this, [this] { failureTold = true; });
 }
 
-void SavePolicy::saveAtExit()
+void SavePolicy::saveAtExit(const meter::Reading& kept)
 {
     if (!saver)
         return;
     // The last save is the one that matters: its failure is told every
     // time, whatever was told before, and may be tried again.
     for (;;) {
-        const meter::Reading kept = reading();
         const auto failure = saver->saveNow(kept, reminder());
         if (!failure)
             return;
@@ -114,11 +112,11 @@ void SavePolicy::saveAtExit()
     }
 }
 
-void SavePolicy::saveForTheEnd()
+void SavePolicy::saveForTheEnd(const meter::Reading& reading)
 {
     if (!saver)
         return;
-    if (const auto failure = saver->saveNow(reading(), reminder()))
+    if (const auto failure = saver->saveNow(reading, reminder()))
         std::fprintf(stderr, "%s: %s\n", identity::name, qPrintable(keeping_messages::told(*failure, true)));
     saver.reset();
 }

@@ -29,9 +29,8 @@ class SavePolicy : public QObject {
     Q_OBJECT
 
 public:
-    // `reading` gives what a save writes, `counting` whether the meter
-    // counts; the boxes belong to `window`.
-    SavePolicy(QWidget* window, std::function<meter::Reading()> reading, std::function<bool()> counting = {});
+    // `counting` says whether the meter counts; the boxes belong to `window`.
+    explicit SavePolicy(QWidget* window, std::function<bool()> counting = {});
     ~SavePolicy() override;
 
     // Saves into this store from now on.
@@ -41,21 +40,20 @@ public:
     // Gives the reminder's settings that each save writes beside the reading.
     void keepReminderFrom(std::function<meter::profile::Reminder()> settings);
 
-    // Asks for a save and returns at once; the saver writes it.
-    void save();
+    // Asks for a save of the reading and returns at once; the saver writes it.
+    void save(const meter::Reading& reading);
     // Saves before returning, as when the desktop session ends.
-    void saveNow();
+    void saveNow(const meter::Reading& reading);
     // The last save, which the user hears of whenever it fails.
-    void saveAtExit();
+    void saveAtExit(const meter::Reading& reading);
     // Saves and lets go of the file; a failure is told on the standard
     // error only.
-    void saveForTheEnd();
+    void saveForTheEnd(const meter::Reading& reading);
 
 private:
     void reportFailure(const keeping::Problem& failure);
 
     QWidget* window;
-    std::function<meter::Reading()> reading;
     std::function<bool()> counting;
     std::function<meter::profile::Reminder()> reminder = [] { return meter::profile::Reminder{}; };
     std::unique_ptr<keeping::Saver> saver;

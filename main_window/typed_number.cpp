@@ -68,12 +68,20 @@ std::string typedNumber(const QString& typed, const QLocale& locale)
     return plain.toStdString();
 }
 
+meter::Interval typedInterval(const QString& typed, const QLocale& locale)
+{
+    return meter::toDouble(typedNumber(typed, locale), numberFormat(locale));
+}
+
+bool accepted(const meter::Interval& interval)
+{
+    return interval && *interval >= 1 && *interval < 60 && *meter::roundToInt16(*interval) <= 59;
+}
+
 std::optional<double> acceptedInterval(const QString& typed, const QLocale& locale)
 {
-    const auto value = meter::toDouble(typedNumber(typed, locale), numberFormat(locale));
-    if (value && *value >= 1 && *value < 60 && *meter::roundToInt16(*value) <= 59)
-        return value;
-    return std::nullopt;
+    const auto interval = typedInterval(typed, locale);
+    return accepted(interval) ? interval : std::nullopt;
 }
 
 meter::NumberFormat numberFormat(const QLocale& locale)

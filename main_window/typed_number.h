@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "meter/meter.h"
 #include "meter/number.h"
 
 #include <QLocale>
@@ -22,9 +23,16 @@ namespace main_window {
 // give a text that is no number.
 std::string typedNumber(const QString& typed, const QLocale& locale);
 
-// The interval in minutes, where the box accepts the text: a number from 1
-// to 59 once the tick has rounded it (59.5 is below 60 but rounds to 60,
-// which no minute reaches). Nothing for any other text, the empty one too.
+// The interval a text gives, as the tick reads it.
+meter::Interval typedInterval(const QString& typed, const QLocale& locale);
+
+// Whether the box accepts the interval: a number from 1 to 59 once the tick
+// has rounded it (59.5 is below 60 but rounds to 60, which no minute
+// reaches).
+bool accepted(const meter::Interval& interval);
+
+// The interval in minutes, where the box accepts the text; nothing for any
+// other text, the empty one too.
 std::optional<double> acceptedInterval(const QString& typed, const QLocale& locale);
 
 // How the meter reads numbers in the locale.

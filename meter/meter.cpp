@@ -42,10 +42,9 @@ std::string readingText(const Reading& r)
     return text;
 }
 
-TickResult Meter::tick(std::string_view intervalText, const NumberFormat& format)
+TickResult Meter::tick(Interval value)
 {
     TickResult result;
-    const auto value = toDouble(intervalText, format);
     if (!value)
         return result;
 
@@ -79,7 +78,6 @@ TickResult Meter::tick(std::string_view intervalText, const NumberFormat& format
             if (Minutes == 60) {
                 ++Hours;
                 Minutes = 0;
-                Seconds = 0;
             }
         }
     }
@@ -88,13 +86,12 @@ TickResult Meter::tick(std::string_view intervalText, const NumberFormat& format
     return result;
 }
 
-std::optional<int> ticksToMilestone(const Meter& meter, std::string_view intervalText,
-                                    const NumberFormat& format, int within, bool wholeMinutes)
+std::optional<int> ticksToMilestone(const Meter& meter, Interval interval, int within, bool wholeMinutes)
 {
     // Ticked ahead on a copy: whatever the tick does, this finds it.
     Meter ahead = meter;
     for (int n = 1; n <= within; ++n) {
-        const TickResult result = ahead.tick(intervalText, format);
+        const TickResult result = ahead.tick(interval);
         // A tick that does nothing changes nothing, so no later one does more.
         if (!result.text && !result.reminderDue)
             return n == 1 ? std::nullopt : std::optional(n - 1);

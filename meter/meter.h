@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace meter {
 
@@ -25,6 +24,10 @@ inline constexpr Reading maxReading{32767, 59, 59, 9};
 // "HHHHHH:MM:SS.t": always 14 characters for a reading within its ranges.
 std::string readingText(const Reading& reading);
 
+// The reminder interval in minutes, as the interval box's text gives it
+// (toDouble() of it); nothing while that text is not a number.
+using Interval = std::optional<double>;
+
 struct TickResult {
     bool reminderDue = false;         // show the reminder, then beep
     std::optional<std::string> text;  // the label's new text, when it is to be written
@@ -34,9 +37,9 @@ struct Meter : Reading {
     bool Auto_On = false;   // counting
     bool Reset = false;     // a reset was requested and is not yet carried out
 
-    // One timer event. The interval text is read afresh each time; while it
-    // is empty or not numeric the tick does nothing at all.
-    TickResult tick(std::string_view intervalText, const NumberFormat& format = {});
+    // One timer event. While the interval is not a number the tick does
+    // nothing at all.
+    TickResult tick(Interval interval);
 };
 
 // For whoever leaves ticks unrun while nobody sees the reading: how many
@@ -44,9 +47,9 @@ struct Meter : Reading {
 // resets, finds a reminder due or brings the reading to a whole minute (when
 // `wholeMinutes`, for the save), or the last one that still advances it;
 // `within` if none comes before that. Nothing if the next tick does nothing
-// at all: then neither does any after it until the interval text, the flags
+// at all: then neither does any after it until the interval, the flags
 // or the reading change.
-std::optional<int> ticksToMilestone(const Meter& meter, std::string_view intervalText,
-                                    const NumberFormat& format = {}, int within = 600, bool wholeMinutes = true);
+std::optional<int> ticksToMilestone(const Meter& meter, Interval interval, int within = 600,
+                                    bool wholeMinutes = true);
 
 } // namespace meter

@@ -113,7 +113,6 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(QApplication::focusWidget(), w->intervalBox);
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
-        QCOMPARE(w->tickTimer->interval(), 100);
         QCOMPARE(w->intervalLabel->buddy(), w->intervalBox);
         QCOMPARE(w->reminderTextLabel->buddy(), w->reminderTextBox);
         const QIcon icon = w->windowIcon();

@@ -57,7 +57,7 @@ class Carry : public testing::TestWithParam<CarryCase> {};
 TEST_P(Carry, OneCountingTickAdvancesOneTenth)
 {
     Meter m = counting(GetParam().before);
-    const auto result = m.tick("5");
+    const auto result = m.tick(5);
     EXPECT_EQ(result.text, GetParam().after);
     EXPECT_EQ(meter::readingText(m), GetParam().after);
 }
@@ -77,13 +77,13 @@ TEST(Tick, HoldsAtTheLargestReadingInsteadOfWrapping)
 {
     Meter m = counting(meter::maxReading);
     for (int i = 0; i < 20; ++i) {
-        const auto result = m.tick("5");
+        const auto result = m.tick(5);
         EXPECT_FALSE(result.text.has_value());
         EXPECT_FALSE(result.reminderDue);
     }
     EXPECT_EQ(meter::readingText(m), "032767:59:59.9");
     m.Reset = true;
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.0");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.0");
 }
 
 TEST(Tick, StoppedTicksChangeNothing)
@@ -91,7 +91,7 @@ TEST(Tick, StoppedTicksChangeNothing)
     Meter m;
     static_cast<Reading&>(m) = {0, 10, 0, 0};
     for (int i = 0; i < 50; ++i) {
-        const auto result = m.tick("5");
+        const auto result = m.tick(5);
         EXPECT_FALSE(result.text.has_value());
         EXPECT_FALSE(result.reminderDue);
     }
@@ -102,10 +102,10 @@ TEST(Tick, ResetWhileCountingZeroesWithoutAdvancing)
 {
     Meter m = counting({3, 4, 5, 6});
     m.Reset = true;
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.0");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.0");
     EXPECT_FALSE(m.Reset);
     EXPECT_TRUE(m.Auto_On);
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.1");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.1");
 }
 
 TEST(Tick, ResetWhileStoppedIsCarriedOutByTheNextTick)
@@ -113,17 +113,17 @@ TEST(Tick, ResetWhileStoppedIsCarriedOutByTheNextTick)
     Meter m;
     static_cast<Reading&>(m) = {1, 2, 3, 4};
     m.Reset = true;
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.0");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.0");
     EXPECT_FALSE(m.Reset);
     EXPECT_FALSE(m.Auto_On);
-    EXPECT_FALSE(m.tick("5").text.has_value());
+    EXPECT_FALSE(m.tick(5).text.has_value());
 }
 
 TEST(Tick, ResetAtAWholeMinuteTakesPrecedenceOverTheReminder)
 {
     Meter m = counting({0, 5, 0, 0});
     m.Reset = true;
-    const auto result = m.tick("5");
+    const auto result = m.tick(5);
     EXPECT_FALSE(result.reminderDue);
     EXPECT_EQ(result.text, "000000:00:00.0");
 }
@@ -134,19 +134,19 @@ TEST_P(Gate, ANonNumericIntervalFreezesEverything)
 {
     Meter m = counting({0, 4, 59, 9});
     for (int i = 0; i < 30; ++i) {
-        const auto result = m.tick(GetParam());
+        const auto result = m.tick(meter::toDouble(GetParam()));
         EXPECT_FALSE(result.text.has_value());
         EXPECT_FALSE(result.reminderDue);
     }
     EXPECT_EQ(meter::readingText(m), "000000:04:59.9");
 
     m.Reset = true;
-    EXPECT_FALSE(m.tick(GetParam()).text.has_value());
+    EXPECT_FALSE(m.tick(meter::toDouble(GetParam())).text.has_value());
     EXPECT_TRUE(m.Reset) << "a pending reset waits for a numeric interval";
     EXPECT_EQ(meter::readingText(m), "000000:04:59.9");
 
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.0");
-    EXPECT_EQ(m.tick("5").text, "000000:00:00.1");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.0");
+    EXPECT_EQ(m.tick(5).text, "000000:00:00.1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Gate, testing::Values("", "abc", " ", "5x", "inf", "1e400"));
@@ -154,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, Gate, testing::Values("", "abc", " ", "5x", "inf
 TEST(Tick, TheReminderOpensOneTickAfterTheWholeMinuteIsShown)
 {
     Meter m = counting({0, 4, 59, 9});
-    auto result = m.tick("5");
+    auto result = m.tick(5);
     EXPECT_FALSE(result.reminderDue);
     EXPECT_EQ(result.text, "000000:05:00.0");
-    result = m.tick("5");
+    result = m.tick(5);
     EXPECT_TRUE(result.reminderDue);
     EXPECT_EQ(result.text, "000000:05:00.1");
 }
@@ -166,9 +166,9 @@ TEST(Tick, StartingExactlyAtAWholeMinuteRemindsAtTheFirstCountingTick)
 {
     Meter m;
     static_cast<Reading&>(m) = {0, 10, 0, 0};
-    EXPECT_FALSE(m.tick("5").reminderDue);
+    EXPECT_FALSE(m.tick(5).reminderDue);
     m.Auto_On = true;
-    const auto result = m.tick("5");
+    const auto result = m.tick(5);
     EXPECT_TRUE(result.reminderDue);
     EXPECT_EQ(result.text, "000000:10:00.1");
 }
@@ -176,9 +176,9 @@ TEST(Tick, StartingExactlyAtAWholeMinuteRemindsAtTheFirstCountingTick)
 TEST(Tick, TheIntervalIsReadAfreshOnEveryTick)
 {
     Meter m = counting({0, 7, 0, 0});
-    EXPECT_FALSE(m.tick("5").reminderDue);
+    EXPECT_FALSE(m.tick(5).reminderDue);
     static_cast<Reading&>(m) = {0, 7, 0, 0};
-    EXPECT_TRUE(m.tick("7").reminderDue);
+    EXPECT_TRUE(m.tick(7).reminderDue);
 }
 
 struct ScheduleCase {
@@ -205,10 +205,11 @@ TEST_P(Schedule, RemindersOverTwoSimulatedHours)
     const auto& c = GetParam();
     const meter::NumberFormat format{c.decimalPoint};
     Meter m = counting();
+    const meter::Interval interval = meter::toDouble(c.interval, format);
     std::vector<std::string> due;
     for (int i = 0; i < 2 * 36000; ++i) {
         const auto before = meter::readingText(m);
-        if (m.tick(c.interval, format).reminderDue)
+        if (m.tick(interval).reminderDue)
             due.push_back(before);
     }
     EXPECT_EQ(meter::readingText(m), "000002:00:00.0") << "counting never stops";
@@ -268,7 +269,7 @@ TEST_P(Milestone, IsTheFirstTickThatMustRunOnTime)
     static_cast<Reading&>(m) = c.reading;
     m.Auto_On = c.counting;
     m.Reset = c.reset;
-    EXPECT_EQ(meter::ticksToMilestone(m, c.interval, {}, c.within, c.wholeMinutes), c.ticks);
+    EXPECT_EQ(meter::ticksToMilestone(m, meter::toDouble(c.interval), c.within, c.wholeMinutes), c.ticks);
 }
 
 constexpr Reading zero{};
@@ -306,7 +307,7 @@ namespace {
 // Ticks that do more than advance the reading, by their number from the
 // start, over two hours; `wakes`, if given, runs them as a sleeper would:
 // each time up to the milestone at once, recording where it stopped.
-std::set<int> eventsOverTwoHours(Meter m, const std::string& interval, std::set<int>* wakes = nullptr)
+std::set<int> eventsOverTwoHours(Meter m, meter::Interval interval, std::set<int>* wakes = nullptr)
 {
     constexpr int end = 2 * 36000;
     std::set<int> events;
@@ -331,7 +332,7 @@ std::set<int> eventsOverTwoHours(Meter m, const std::string& interval, std::set<
 
 TEST(Milestone, ASleeperWakesForEveryReminderAndWholeMinute)
 {
-    for (const std::string interval : {"5", "7", "1", "59", "0"}) {
+    for (const double interval : {5, 7, 1, 59, 0}) {
         const Meter m = counting({0, 3, 12, 4});
         const auto all = eventsOverTwoHours(m, interval);
         std::set<int> wakes;

@@ -137,6 +137,13 @@ for bullet in re.split(r"^- ", layout, flags=re.M)[1:]:
         named.add(span.split("/")[0].rstrip("/"))
 for folder in top_folders:
     check(folder in named, f"Layout names {folder}/")
+# The program's folders in the order the build holds them to.
+program = layout.split("Around it:")[0]
+listed = [re.findall(r"`([^`\s]+)/`", bullet)[0] for bullet in re.split(r"^- ", program, flags=re.M)[1:]]
+with open(os.path.join(source, "CMakeLists.txt")) as f:
+    built = re.search(r"^quorvel_layers\(([^)]*)\)", f.read(), re.M)
+check(built is not None and listed == built.group(1).split(),
+      f"Layout: the program's folders in the order of quorvel_layers() ({listed})")
 
 # 3. The Installing section, run as written where no root is needed.
 installing = sections(readme).get("Installing", "")
