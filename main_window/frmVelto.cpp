@@ -330,8 +330,9 @@ void frmVelto::closeEvent(QCloseEvent* event)
     ticks.stop();
     saving->saveAtExit(keptReading());
     // The reminder outlives this window, and the program runs until its OK:
-    // minimised, with no tick left to bring it back, it would be out of reach.
-    if (frMessage* reminder = frMessage::instance(); reminder && reminder->isMinimized())
+    // out of sight, with no tick left to bring it back, it would be out of
+    // reach.
+    if (frMessage* reminder = frMessage::instance(); reminder && platform::mayBeOutOfSight(reminder))
         reminder->bringToUser();
     QWidget::closeEvent(event);
 }

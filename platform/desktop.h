@@ -48,9 +48,16 @@ void withFixedFrame(QWidget* window);
 // request is enough.
 void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settled);
 
-// Brings a minimised window back without activating it, to be shown again
-// (after refuseActivationWhileShown()): window managers (openbox among them)
-// activate a window that maps itself from its icon.
+// Whether a shown window may be out of the user's sight: minimised, or,
+// where the window manager may hide it without the program being told
+// (Wine's windows without a minimise box, which an X11 window manager
+// iconifies all the same), anything but the active window.
+bool mayBeOutOfSight(QWidget* window);
+
+// Brings a window that may be out of sight back without activating it, to
+// be shown again (after refuseActivationWhileShown()): window managers
+// (openbox among them) activate a window that maps itself from its icon,
+// and Windows (Wine) one that is restored.
 void restoreWithoutActivating(QWidget* window);
 
 // Where the desktop has workspaces: moves a window that is on another one

@@ -95,6 +95,12 @@ void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settl
         x11::appearUnasked(window, settled);
 }
 
+bool mayBeOutOfSight(QWidget* window)
+{
+    // Qt reads the window manager's iconic state.
+    return window->isMinimized();
+}
+
 void restoreWithoutActivating(QWidget* window)
 {
     // Mapped again from its icon, which keeps what the window manager holds

@@ -2,6 +2,7 @@
 #include "platform/desktop.h"
 
 #include "identity.h"
+#include "platform/breakable.h"
 #include "translations/translations.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -88,16 +91,57 @@ void refuseActivationWhileShown(QWidget* window, std::chrono::milliseconds settl
     // While WS_EX_NOACTIVATE is set, Wine hands such a focus back.
     const auto handle = reinterpret_cast<HWND>(window->winId());
     SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
-    QTimer::singleShot(settled, window, [handle] {
-        SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
+    // The window's handle then: restoreWithoutActivating() may have made it anew.
+    QTimer::singleShot(settled, window, [window] {
+        const auto now = reinterpret_cast<HWND>(window->winId());
+        SetWindowLongPtrW(now, GWL_EXSTYLE, GetWindowLongPtrW(now, GWL_EXSTYLE) & ~LONG_PTR{WS_EX_NOACTIVATE});
     });
+}
+
+namespace {
+
+bool underWine()
+{
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+} // namespace
+
+bool mayBeOutOfSight(QWidget* window)
+{
+    if (window->isMinimized() || IsIconic(reinterpret_cast<HWND>(window->winId())))
+        return true;
+    // Wine marks a window without a minimise box as minimised only where
+    // Windows would, never when the X11 window manager iconifies it (its
+    // own buttons, a key), so Windows' flag says nothing of what is seen.
+    return underWine() && !window->isActiveWindow();
 }
 
 void restoreWithoutActivating(QWidget* window)
 {
-    // Qt restores it with SW_SHOWNOACTIVATE; under Wine the X11 window
-    // manager activates what comes back from its icon, which
-    // refuseActivationWhileShown() hands back.
+    // Not Qt's restore, ShowWindow(SW_SHOWNORMAL), which activates it.
+    // Hidden, it is shown anew with SW_SHOWNOACTIVATE; under Wine it is
+    // withdrawn from the window manager and mapped as a new window, which
+    // refuseActivationWhileShown() keeps from taking the keyboard.
+    window->hide();
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    if (underWine() && IsIconic(handle)) {
+        // Wine gives the focus to a window restored from minimised however
+        // it is shown, SW_SHOWNOACTIVATE too, and keeps WS_MINIMIZE on a
+        // hidden one: a new native window comes back as a new one does,
+        // refusing activation as the old one did.
+        const LONG_PTR refusing = GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_NOACTIVATE;
+        struct Native : QWidget {
+            using QWidget::destroy;
+        };
+        (window->*&Native::destroy)(true, true);
+        const auto made = reinterpret_cast<HWND>(window->winId());
+        SetWindowLongPtrW(made, GWL_EXSTYLE, GetWindowLongPtrW(made, GWL_EXSTYLE) | refusing);
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        makeTopmost(window);
+        return;
+    }
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
@@ -153,17 +197,72 @@ bool x11SessionOffered()
 
 namespace {
 
-// Bytes for a file or a pipe: the ANSI code page, as for any Windows
-// program's redirected output, with CR LF line ends.
+// The text in a code page, or nothing where the page cannot hold all of it
+// (WideCharToMultiByte puts a best fit or "?" in its place).
+std::optional<QByteArray> inCodePage(const QString& text, UINT page)
+{
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = static_cast<int>(text.size());
+    if (length == 0)
+        return QByteArray();
+    const int size = WideCharToMultiByte(page, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(page, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    // Read back, only the text itself shows that nothing was replaced.
+    const int back = MultiByteToWideChar(page, 0, bytes.constData(), size, nullptr, 0);
+    std::wstring read(static_cast<size_t>(std::max(back, 0)), L'\0');
+    if (back <= 0 || MultiByteToWideChar(page, 0, bytes.constData(), size, read.data(), back) != back
+        || read != std::wstring_view(wide, static_cast<size_t>(length)))
+        return std::nullopt;
+    return bytes;
+}
+
+// The quotation marks, dashes and ellipsis of the program's own texts, as
+// plain characters where the code page lacks them (no console's has „“ or
+// «», for one), and its marks of direction left out there: a console
+// program's redirected text keeps its words.
+QString plainPunctuation(QString text, UINT page)
+{
+    static const struct {
+        char16_t mark;
+        const char* plain;
+    } marks[] = {{u'\u201E', "\""}, {u'\u201C', "\""}, {u'\u201D', "\""}, {u'\u00AB', "\""}, {u'\u00BB', "\""},
+                 {u'\u2039', "'"},  {u'\u203A', "'"},  {u'\u2018', "'"},  {u'\u2019', "'"},  {u'\u201A', "'"},
+                 {u'\u300C', "\""}, {u'\u300D', "\""}, {u'\u2013', "-"},  {u'\u2014', "-"},  {u'\u2026', "..."},
+                 // The marks that keep a path's direction in a right-to-left
+                 // text, which nothing shows.
+                 {u'\u2066', ""},   {u'\u2067', ""},   {u'\u2068', ""},   {u'\u2069', ""},   {u'\u200E', ""},
+                 {u'\u200F', ""},   {u'\u061C', ""}};
+    for (const auto& [mark, plain] : marks) {
+        const QChar c(mark);
+        if (text.contains(c) && !inCodePage(QString(c), page))
+            text.replace(c, QLatin1String(plain));
+    }
+    return text;
+}
+
+// Bytes for a file or a pipe, with CR LF line ends, in the console's code
+// page: cmd's own commands write their redirected output in it, and type,
+// find and more (and PowerShell, reading a program's output) read it so.
+// Where that page cannot hold the text (a name in another script), UTF-8,
+// which loses nothing. Without a console, the system's OEM code page,
+// which a new console has.
 QByteArray asRedirected(const QString& text)
 {
     QString windows = text;
     windows.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const auto* wide = reinterpret_cast<const wchar_t*>(windows.utf16());
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(windows.size()), nullptr, 0, nullptr, nullptr);
-    QByteArray bytes(size, Qt::Uninitialized);
-    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(windows.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
+    if (!GetConsoleWindow())
+        AttachConsole(ATTACH_PARENT_PROCESS);
+    UINT page = GetConsoleOutputCP();
+    if (page == 0)
+        page = GetOEMCP();
+    if (page != CP_UTF8) {
+        if (auto bytes = inCodePage(plainPunctuation(windows, page), page))
+            return *bytes;
+    }
+    return windows.toUtf8();
 }
 
 bool writeAll(HANDLE handle, const QByteArray& bytes)
@@ -307,9 +406,13 @@ std::unique_ptr<QDialog> makeTellBox(const QString& text, bool isError)
         body = scroll;
     } else {
         label->setWordWrap(true);
-        // A long message wraps at about sixty characters.
+        // A long message wraps at about sixty characters, a long path in it
+        // too (Ctrl+C copies it whole).
         const QFontMetrics metrics = label->fontMetrics();
-        label->setMinimumWidth(std::min(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth()));
+        const int width = std::min(metrics.horizontalAdvance(shown), 60 * metrics.averageCharWidth());
+        label->setMinimumWidth(width);
+        QList<qsizetype> inserted;
+        label->setText(breakable(shown, metrics, width, inserted));
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

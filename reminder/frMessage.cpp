@@ -190,14 +190,15 @@ frMessage* frMessage::open(const QString& message)
     const bool created = !current;
     if (created)
         current = new frMessage(message);
-    // In front and active, the user is reading it already.
-    const bool inFront = !created && current->isVisible() && !current->isMinimized() && current->isActiveWindow();
     // The window manager may let the user minimise it; a due reminder
     // brings it back, without taking the keyboard from the program the
     // user is typing in.
+    const bool outOfSight = !created && current->isVisible() && platform::mayBeOutOfSight(current);
+    // In front and active, the user is reading it already.
+    const bool inFront = !created && current->isVisible() && !outOfSight && current->isActiveWindow();
     if (!inFront)
         platform::refuseActivationWhileShown(current, reminder::KeysOnceSeen::windowManagerActivation);
-    if (current->isMinimized())
+    if (outOfSight)
         platform::restoreWithoutActivating(current);
     else if (current->isVisible())
         platform::toWorkspaceInFront(current);
@@ -235,6 +236,10 @@ frMessage* frMessage::instance()
 void frMessage::bringToUser()
 {
     keys->activatedByUser();
+    // Hidden by the window manager without being minimised: only shown
+    // anew does it come back.
+    if (isVisible() && !isMinimized() && platform::mayBeOutOfSight(this))
+        platform::restoreWithoutActivating(this);
     platform::reachedByUser(this);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

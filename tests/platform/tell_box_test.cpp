@@ -4,6 +4,7 @@
 // scaling, and a scroll bar only in the direction that has none.
 #include "platform/desktop.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
@@ -82,6 +83,28 @@ private slots:
         if (!tooHigh)
             QVERIFY2(seen.height() >= text.height(), qPrintable(figures));
         QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()), qPrintable(figures));
+    }
+
+    // A mistake naming a path longer than a line (the 304
+    // characters) wraps it instead of running off the box's edge; Ctrl+C
+    // copies it whole.
+    void wrapsALongPath()
+    {
+        const QString path = QStringLiteral("C:\\tmp\\") + QString(120, u'a') + u'\\' + QString(170, u'b') + QStringLiteral(".ini");
+        const QString text = QStringLiteral("Quorvel Timer: Unexpected argument '%1'. See --help.").arg(path);
+        const auto box = platform::tellBox(text, true);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("text"));
+        QVERIFY(label);
+        // Its widest part that cannot break is what would be cut.
+        QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                 qPrintable(QStringLiteral("a part %1 px wide in a label %2 px wide")
+                                .arg(label->minimumSizeHint().width()).arg(label->width())));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 };
 

@@ -328,12 +328,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(r));
         QTest::qWait(300);
         QVERIFY(!r->isMinimized());
-#ifdef Q_OS_WIN
-        // Wine leaves a window coming back from its icon to the X11 window
-        // manager, which activates it; WS_EX_NOACTIVATE does not hand that
-        // activation back as it does at opening.
-        QEXPECT_FAIL("", "under Wine, a reminder restored from minimised is activated", Continue);
-#endif
         QVERIFY2(w->isActiveWindow() && !r->isActiveWindow(), where("restored").constData());
     }
 

@@ -82,7 +82,8 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
         }
         seen->shown = true;
         seen->title = box->windowTitle();
-        seen->text = box->text();
+        // As it reads: the marks that let a long path wrap are not in it.
+        seen->text = box->text().remove(QChar(0x200B));
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))

@@ -405,7 +405,7 @@ class InstallFolders:
             os.remove(q)
 
     def host(self, windows_path):
-        return self.prefix.run(["winepath", "-u", windows_path]).stdout.strip()
+        return self.prefix.winepath("-u", windows_path)
 
     def anything_installed(self):
         return {"default folder": os.path.exists(self.default),

@@ -9,6 +9,8 @@
  *                        then the owning process's working set and CPU time.
  *   window_probe --clipboard   prints the clipboard's text, in UTF-8, or
  *                        exits 1 when it holds none.
+ *   window_probe --minimize TITLE   minimises the window of that title as
+ *                        the taskbar does (ShowWindow(SW_MINIMIZE)), or exits 1.
  *   window_probe --with-handles OUT ERR COMMAND   runs COMMAND (a whole
  *                        command line) with STARTF_USESTDHANDLES, its output
  *                        and error output into the files OUT and ERR, and
@@ -84,6 +86,13 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc == 5 && wcscmp(argv[1], L"--with-handles") == 0)
         return runWithHandles(argv[2], argv[3], argv[4]);
+    if (argc == 3 && wcscmp(argv[1], L"--minimize") == 0) {
+        HWND shown = FindWindowW(NULL, argv[2]);
+        if (!shown)
+            return 1;
+        ShowWindow(shown, SW_MINIMIZE);
+        return 0;
+    }
     if (argc != 2)
         return 2;
     if (wcscmp(argv[1], L"--clipboard") == 0)

@@ -91,6 +91,16 @@ class Prefix:
         return subprocess.run([*self.wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
                               timeout=timeout, check=False, **kw)
 
+    def winepath(self, flag, path):
+        """winepath's answer for `path`; on a loaded machine it has answered
+        nothing once, so it is asked again before the test gives up."""
+        for _ in range(3):
+            out = self.run(["winepath", flag, path])
+            if out.stdout.strip():
+                return out.stdout.strip()
+            self.wait_idle()
+        raise RuntimeError(f"winepath {flag} {path!r} answered nothing: {out.stderr.strip()!r}")
+
     def spawn(self, argv, **kw):
         kw.setdefault("stdout", subprocess.DEVNULL)
         kw.setdefault("stderr", subprocess.DEVNULL)
