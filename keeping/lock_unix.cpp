@@ -358,11 +358,12 @@ Outcome lockFile(const QByteArray& name)
             ::close(fd);
             continue;
         }
-        if (!note && !(noteBeingWritten(bytes) && leftEmpty(name, opened)))
-            return foreign(bytes.isEmpty() ? Problem::Kind::ForeignEmpty : Problem::Kind::ForeignText);
-        if (!note) {
-            // The meter that has just made it writes its note at once; only
-            // one that stays empty was left.
+        // Empty, or less than a note's first line, and owner-only as this
+        // program makes its lock files: a meter may be writing its note right
+        // now, through another name of the file (FAT's other spelling, a
+        // FUSE view) whose lock this one's does not see. Only one that stays
+        // so is a leftover, or someone else's.
+        if (!note && noteBeingWritten(bytes) && (opened.st_mode & 077) == 0) {
             const auto now = std::chrono::steady_clock::now();
             if (!emptySince)
                 emptySince = now;
@@ -373,6 +374,8 @@ Outcome lockFile(const QByteArray& name)
                 continue;
             }
         }
+        if (!note && !(noteBeingWritten(bytes) && leftEmpty(name, opened)))
+            return foreign(bytes.isEmpty() ? Problem::Kind::ForeignEmpty : Problem::Kind::ForeignText);
         if (note && liveMeter(*note)) {
             ::close(fd);
             Outcome o;

@@ -53,6 +53,7 @@ struct Problem {
         WriteFailed,        // `reason`
         WouldBeTooLarge,    // it would be `number` bytes, more than `limit`
         FolderNotWritable,  // its folder `other` may not be written in (`reason`)
+        FileNotWritable,    // the file is read-only, or another user's
         FolderNotSynced,    // in place, but the folder was not written out (`reason`)
         // The file was written by someone else since this meter last read or
         // saved it: not saved over. The reading went to `other` instead,

@@ -314,6 +314,10 @@ std::optional<Problem> ReadingStore::save(const meter::Reading& reading, const m
         return p;
     }
 
+    // Refused by the save as well, in Qt's words and with the path in Qt's form.
+    if (existing.exists && !QFileInfo(filePath).isWritable())
+        return failure(Problem::Kind::FileNotWritable);
+
     // Another program that has the file open for a moment (an editor, a
     // virus scanner) keeps Windows from replacing it: that is tried again.
     for (int attempt = 1;; ++attempt) {

@@ -326,6 +326,11 @@ QString failedSave(const Problem& p)
         return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (its folder \"%2\" may not be "
                                                       "written in, and a save puts a new file in place of the old one there: %3).")
             .arg(file, path(p.other), p.reason);
+    case Kind::FileNotWritable:
+        //: %1 is the kept file.
+        return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (the file is read-only, or "
+                                                      "another user's, so it may not be written over).")
+            .arg(file);
     case Kind::FolderNotSynced:
         //: %1 is the kept file, %2 the system's reason.
         return QCoreApplication::translate("keeping", "The reading cannot be saved to \"%1\" (the new file is in place, but its "
@@ -415,6 +420,7 @@ QString told(const Problem& p, bool forTerminal)
     case Kind::WriteFailed:
     case Kind::WouldBeTooLarge:
     case Kind::FolderNotWritable:
+    case Kind::FileNotWritable:
     case Kind::FolderNotSynced:
         return failedSave(p);
     case Kind::ChangedElsewhere:

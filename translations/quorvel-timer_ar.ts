@@ -673,6 +673,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 ولا يستطيع هذا العدّاد أن يحفظ قراءته في «%2» أيضًا (%3)، لذلك لن يحفظ شيئًا آخر في هذا التشغيل.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>يتعذر حفظ القراءة في «%1» (الملف للقراءة فقط أو يخص مستخدمًا آخر، لذلك لا يمكن الكتابة فوقه).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

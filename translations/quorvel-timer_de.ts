@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht aufbewahren (%3), daher speichert er in diesem Lauf nichts mehr.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die Datei ist schreibgeschützt oder gehört einem anderen Benutzer und darf daher nicht überschrieben werden).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que no guarda nada más en esta ejecución.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>No se puede guardar la lectura en «%1» (el archivo es de solo lectura o de otro usuario, así que no se puede sobrescribir).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#xa0;» (%3)&#xa0;; il n’enregistre donc plus rien pendant cette exécution.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le fichier est en lecture seule ou appartient à un autre utilisateur, il ne peut donc pas être remplacé).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

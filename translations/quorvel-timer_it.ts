@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), quindi per questa esecuzione non salva più nulla.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Impossibile salvare la lettura in «%1» (il file è di sola lettura o appartiene a un altro utente, quindi non può essere sovrascritto).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -648,6 +648,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 このメーターは自分の計測値を「%2」にも保持できない (%3) ため、今回はこれ以上何も保存しません。</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>計測値を「%1」に保存できません (ファイルが読み取り専用か別のユーザーのものなので、上書きできません)。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

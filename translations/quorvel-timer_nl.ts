@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hij deze keer niets meer op.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>De stand kan niet worden opgeslagen in ‘%1’ (het bestand is alleen-lezen of van een andere gebruiker, dus het mag niet worden overschreven).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w tym uruchomieniu nie zapisuje już niczego.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Nie można zapisać odczytu w „%1” (plik jest tylko do odczytu albo należy do innego użytkownika, więc nie można go nadpisać).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -653,6 +653,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Este horímetro também não consegue manter a própria leitura em “%2” (%3), então não salva mais nada nesta execução.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo é somente leitura ou pertence a outro usuário, então não pode ser sobrescrito).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 Сохранять свои показания в «%2» этот счётчик тоже не может (%3), поэтому в этот раз больше ничего не сохраняет.</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>Невозможно сохранить показания в «%1» (файл доступен только для чтения или принадлежит другому пользователю, поэтому его нельзя перезаписать).</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -648,6 +648,11 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
 
 此计时器也无法把自己的读数保留在“%2”中（%3），因此本次运行不再保存任何内容。</translation>
     </message>
+    <message>
+        <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
+        <extracomment>%1 is the kept file.</extracomment>
+        <translation>无法将读数保存到“%1”（该文件为只读或属于其他用户，因此不能覆盖）。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

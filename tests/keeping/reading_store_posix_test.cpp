@@ -106,6 +106,27 @@ TEST_F(Store, AFileThatMayNotBeRead)
     EXPECT_EQ(contents(path), "[Auto Cycle Time]\nHours= 1\nMinutes= 1\nSeconds= 1\n");
 }
 
+// A file the user may not write (root's, after a save as root): told in the
+// program's words, not Qt's, with the path as given.
+TEST_F(Store, AFileThatMayNotBeWrittenIsToldSo)
+{
+    put(path, kept120);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const int code = inChild([&] {
+        // Root's file for another user; the user's own made read-only otherwise.
+        if (geteuid() == 0 ? setgid(65534) != 0 || setuid(65534) != 0 : ::chmod(QFile::encodeName(path).constData(), 0444) != 0)
+            return 3;
+        const QString failure = said(keeping::ReadingStore(path).save({2, 0, 0, 0}));
+        return failure == QStringLiteral("The reading cannot be saved to \"%1\" (the file is read-only, or another user's, so "
+                                         "it may not be written over).").arg(path) ? 0 : 1;
+    });
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(code, 0) << "1: not told in the program's words";
+    EXPECT_EQ(contents(path), kept120);
+}
+
 // A writable file in a folder that is not: the folder is named as the cause.
 TEST_F(Store, AFolderThatMayNotBeWrittenInIsNamed)
 {

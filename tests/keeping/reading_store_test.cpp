@@ -480,6 +480,19 @@ TEST_F(Store, AFileNamedAsALockIsRefused)
 }
 
 #ifdef Q_OS_WIN
+// A read-only file: told in the program's words, with the path as given
+// (backslashes), not as Qt's "Existing file C:/... is not writable".
+TEST_F(Store, AReadOnlyFileIsToldInTheProgramsWords)
+{
+    put(path, kept120);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const QString failure = said(keeping::ReadingStore(path).save({2, 0, 0, 0}));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(failure, QStringLiteral("The reading cannot be saved to \"%1\" (the file is read-only, or another user's, so it "
+                                      "may not be written over).").arg(native(path)));
+    EXPECT_EQ(contents(path), kept120);
+}
+
 // Device names and unreachable shares are refused at the start, as devices
 // are elsewhere; no lock is taken for them.
 TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)

@@ -88,6 +88,8 @@ class Prefix:
     def run(self, argv, timeout=120, **kw):
         if "stdout" not in kw:
             kw.setdefault("capture_output", True)
+        # Wine's own tools (reg) answer in the console's code page.
+        kw.setdefault("errors", "replace")
         return subprocess.run([*self.wrap, WINE, *argv], env=self.env, stdin=subprocess.DEVNULL, text=True,
                               timeout=timeout, check=False, **kw)
 
