@@ -7,6 +7,7 @@
 #include "look/bidi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -113,9 +114,11 @@ private slots:
         message = message.section(QLatin1Char('\n'), 0, 0);
         const Laid laid = layOut(message, width);
         QVERIFY2(laid.rightToLeft, "the sentence is Arabic");
-        const int start = static_cast<int>(message.indexOf(path));
+        // As the system writes it: with backslashes on Windows.
+        const QString shown = QDir::toNativeSeparators(path);
+        const int start = static_cast<int>(message.indexOf(shown));
         QVERIFY(start > 0);
-        const QString wrong = pathOrder(*laid.layout, start, path);
+        const QString wrong = pathOrder(*laid.layout, start, shown);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(" in ") + message));
         if (width < 1000)
             QVERIFY2(laid.layout->lineCount() > 2, "the path is wrapped");
