@@ -96,6 +96,13 @@ void addQtOptions(QCommandLineParser& parser, bool listed)
 
 // Qt turns bytes that are not UTF-8 into U+FFFD, which would name a
 // different file: such a name is refused instead.
+// A path in a sentence for the terminal: isolated only in a sentence of the
+// other direction, since most terminals show the isolating marks themselves.
+QString forTerminal(const QString& path, const QString& sentence)
+{
+    return sentence.isRightToLeft() ? keeping_messages::path(path) : QDir::toNativeSeparators(path);
+}
+
 bool keepsAFileNamedInUtf8(int argc, char** argv)
 {
 #ifdef Q_OS_UNIX
@@ -156,20 +163,18 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    const QString defaultFile = keeping_messages::path(keeping::ReadingStore::defaultPath());
     //: The name --help gives the file after --keep-reading, in capitals as a
     //: placeholder.
     const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
-    const QCommandLineOption keepReading(
-        QStringLiteral("keep-reading"),
-        //: FILE is the name given the file above; %1 is the default file.
-        QCoreApplication::translate("CommandLine",
+    //: FILE is the name given the file above; %1 is the default file.
+    const QString helpSentence = QCoreApplication::translate("CommandLine",
                                     "Keep the reading, the reminder interval and the message between runs: "
                                     "start from what is kept in FILE and save it there at Pause, Reset, Exit, "
                                     "every minute of counting and when a changed box is left. The reading's "
                                     "tooltip names the file. A leading ~/ in FILE stands for your home folder. "
-                                    "FILE may be left out; it is then %1.")
-            .arg(defaultFile),
+                                    "FILE may be left out; it is then %1.");
+    const QCommandLineOption keepReading(
+        QStringLiteral("keep-reading"), helpSentence.arg(forTerminal(keeping::ReadingStore::defaultPath(), helpSentence)),
         fileName);
     parser.addOption(keepReading);
     const QStringList given = QCoreApplication::arguments();
@@ -245,13 +250,14 @@ std::variant<Options, Told> read(int argc, char** argv)
         options.keepReading = file.isEmpty() ? defaultPath : QFileInfo(file).absoluteFilePath();
         // The folder it is relative to (or the home folder) may have a name
         // that is not UTF-8 either.
-        if (options.keepReading->contains(QChar::ReplacementCharacter))
+        if (options.keepReading->contains(QChar::ReplacementCharacter)) {
             //: %1 is the folder.
-            return error(QCoreApplication::translate("CommandLine",
-                                                     "The folder of the file after --keep-reading, \"%1\", has a name "
-                                                     "that is not valid UTF-8, so it cannot be used exactly as given. Give "
-                                                     "the file with a full path in UTF-8, or start from another folder.")
-                             .arg(keeping_messages::path(QFileInfo(*options.keepReading).absolutePath())));
+            const QString sentence = QCoreApplication::translate("CommandLine",
+                                                                 "The folder of the file after --keep-reading, \"%1\", has a name "
+                                                                 "that is not valid UTF-8, so it cannot be used exactly as given. Give "
+                                                                 "the file with a full path in UTF-8, or start from another folder.");
+            return error(sentence.arg(forTerminal(QFileInfo(*options.keepReading).absolutePath(), sentence)));
+        }
     }
     return options;
 }

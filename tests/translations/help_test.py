@@ -53,6 +53,13 @@ for source in sources:
     english = "".join(source.split())
     if len(english) > 12 and english in shown:
         failures.append(f"{source!r} is shown in English")
+# A terminal shows the marks that isolate a path in a sentence of the other
+# direction; an English --help has no such sentence, so none.
+english = dict(env, LANGUAGE="", LANG="en_US.UTF-8")
+helped = subprocess.run([os.path.abspath(program), "--help"], env=english, capture_output=True, timeout=60)
+marks = sorted({f"U+{ord(c):04X}" for c in helped.stdout.decode("utf-8") if 0x2066 <= ord(c) <= 0x2069})
+if marks:
+    failures.append(f"the English --help holds the marks {', '.join(marks)}")
 for f in failures:
     print("FAIL ", f)
 print(f"{len(sources) - len(untested)} texts looked for, {len(failures)} not translated")
