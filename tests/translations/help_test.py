@@ -39,7 +39,9 @@ with tempfile.TemporaryDirectory() as folder:
     os.mkdir(unnamed)
     shown = " ".join([told(b"--help-all"), told(b"--bogus"), told(b"extra"),
                       told(b"--keep-reading=a", b"--keep-reading=b"), told(b"--keep-reading=/tmp/\xff.ini"),
-                      told(b"--keep-reading=r.ini", cwd=unnamed)])
+                      told(b"--keep-reading=r.ini", cwd=unnamed),
+                      told(b"--keep-reading=~no-such-user-here/r.ini"),
+                      told(b"--keep-reading=" + os.path.join(os.fsencode(folder), b"missing", b"r.ini"))])
 # Only shown without a home folder, which this machine's user database gives.
 untested = {s for s in sources if "home folder" in s and "~/" not in s}
 failures = []
