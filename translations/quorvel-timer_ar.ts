@@ -210,6 +210,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>المجلد الذي يقع فيه الملف بعد ‎--keep-reading، «%1»، غير موجود. تحقّق من الاسم، أو أنشئ المجلد أولًا: لا يُنشأ إلا مجلد الملف الافتراضي.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>يعرض المساعدة مع خيارات Qt الخاصة.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>يعرض معلومات الإصدار.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[خيارات]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

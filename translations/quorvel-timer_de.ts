@@ -206,6 +206,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>Der Ordner der Datei nach --keep-reading, „%1“, existiert nicht. Prüfen Sie den Namen oder legen Sie den Ordner zuerst an: Angelegt wird nur der Ordner der vorgegebenen Datei.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen der Befehlszeile an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Optionen von Qt an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[Optionen]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -206,6 +206,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>De map van het bestand na --keep-reading, ‘%1’, bestaat niet. Controleer de naam, of maak eerst de map aan: alleen de map van het standaardbestand wordt aangemaakt.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Toont hulp bij de opties op de opdrachtregel.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Toont hulp, ook bij de opties van Qt zelf.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Toont de versie-informatie.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opties]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

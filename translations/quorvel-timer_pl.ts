@@ -207,6 +207,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>Katalog pliku po --keep-reading, „%1”, nie istnieje. Sprawdź nazwę albo najpierw utwórz katalog: tworzony jest tylko katalog domyślnego pliku.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opcje]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

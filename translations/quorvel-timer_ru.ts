@@ -207,6 +207,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>Папка файла после --keep-reading, «%1», не существует. Проверьте имя или сначала создайте папку: создаётся только папка файла по умолчанию.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Выводит справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Выводит справку, включая собственные параметры Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Выводит сведения о версии.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[параметры]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -205,6 +205,32 @@
         <extracomment>%1 is the folder.</extracomment>
         <translation>--keep-reading 后面的文件所在的文件夹“%1”不存在。请检查名称，或先创建该文件夹：只有默认文件的文件夹会自动创建。</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示帮助，包括 Qt 特有的选项。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[选项]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
