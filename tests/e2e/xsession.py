@@ -78,8 +78,11 @@ class XSession(Processes):
 
     def start(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: the server resets whenever its last client leaves, and a
+        # client connecting meanwhile is refused ("Unable to open display"):
+        # the window manager, while xprop's polls come and go.
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         os.close(write_fd)
