@@ -2,9 +2,11 @@
 """The menu entry speaks the language the program speaks: for each locale,
 GLib's own key-file lookup (what menus use) finds in the desktop entry the
 comment and the action's name of the language the program picks there, or
-the English ones where it speaks English.
+the English ones where it speaks English; and AppStream's own lookup
+(what software centres use) finds in the metainfo that language's summary
+and description.
 
-Usage: desktop_entry_test.py PROGRAM DESKTOP_ENTRY TRANSLATIONS_FOLDER
+Usage: desktop_entry_test.py PROGRAM DESKTOP_ENTRY TRANSLATIONS_FOLDER METAINFO
 """
 
 import os
@@ -14,7 +16,8 @@ import xml.etree.ElementTree as ET
 
 import gi
 gi.require_version("GLib", "2.0")
-from gi.repository import GLib  # noqa: E402
+gi.require_version("AppStream", "1.0")
+from gi.repository import AppStream, Gio, GLib  # noqa: E402
 
 DESCRIPTION = "A running-time meter with a recurring, always-on-top reminder."
 LOCALES = ["de_DE", "de_AT", "fr_CA", "pt_BR", "pt_PT", "pt", "zh_CN", "zh_SG", "zh_TW", "zh_HK",
@@ -22,16 +25,33 @@ LOCALES = ["de_DE", "de_AT", "fr_CA", "pt_BR", "pt_PT", "pt", "zh_CN", "zh_SG", 
 
 
 def descriptions(folder):
-    found = {DESCRIPTION: ""}
+    found = {"".join(DESCRIPTION.split()): ""}
     for name in os.listdir(folder):
         if name.startswith("quorvel-timer_") and name.endswith(".ts"):
             for message in ET.parse(os.path.join(folder, name)).iter("message"):
                 if message.findtext("source") == DESCRIPTION:
-                    found[message.findtext("translation")] = name[len("quorvel-timer_"):-3]
+                    found["".join(message.findtext("translation").split())] = name[len("quorvel-timer_"):-3]
     return found
 
 
-def main(program, entry, folder):
+def described(helped):
+    """The description --help gives below its usage line, wrapped or not,
+    without blanks."""
+    lines = helped.splitlines()
+    end = lines.index("", 1) if "" in lines[1:] else len(lines)
+    return "".join("".join(lines[1:end]).split())
+
+
+def appstream(metainfo, locale):
+    """The summary and description a software centre shows in the locale."""
+    metadata = AppStream.Metadata()
+    metadata.set_locale(locale)
+    metadata.parse_file(Gio.File.new_for_path(metainfo), AppStream.FormatKind.XML)
+    component = metadata.get_component()
+    return component.get_summary(), component.get_description()
+
+
+def main(program, entry, folder, metainfo):
     spoken_by = descriptions(folder)
     keys = GLib.KeyFile()
     keys.load_from_file(entry, GLib.KeyFileFlags.KEEP_TRANSLATIONS)
@@ -41,8 +61,8 @@ def main(program, entry, folder):
         env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         env.update(LANG=locale + ".UTF-8" if "@" not in locale else locale.replace("@", ".UTF-8@"),
                    QT_QPA_PLATFORM="offscreen")
-        helped = subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout.splitlines()
-        language = [spoken_by[line] for line in helped if line in spoken_by]
+        helped = described(subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout)
+        language = [spoken_by[helped]] if helped in spoken_by else []
         if len(language) != 1:
             print(f"FAIL: {locale}: no language found in --help")
             failures += 1
@@ -56,6 +76,12 @@ def main(program, entry, folder):
                 print(f"FAIL: {locale}: {group} {key} is \"{shown}\"; the program speaks "
                       f"{language or 'English'}: \"{wanted}\"")
                 failures += 1
+        wanted = appstream(metainfo, language or "C")
+        shown = appstream(metainfo, locale)
+        if shown != wanted:
+            print(f"FAIL: {locale}: the metainfo's summary is \"{shown[0]}\"; the program speaks "
+                  f"{language or 'English'}: \"{wanted[0]}\"")
+            failures += 1
     print(f"{len(LOCALES)} locales, {failures} failures")
     return 1 if failures else 0
 
