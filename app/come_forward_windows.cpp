@@ -209,6 +209,8 @@ public:
 
     ~Caller() override
     {
+        // Stops waiting on the event before the event is closed.
+        delete notifier;
         if (pending) {
             CancelIoEx(pipe.get(), &at);
             DWORD done = 0;

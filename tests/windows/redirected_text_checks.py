@@ -83,6 +83,7 @@ def in_settings(report, prefix, exe, lang, page, user, name):
         shown = console("type h.txt")
         check(profile in shown, f"{lang}: type h.txt shows it")
     if lang == "de_DE":
-        # The help's line wraps after this.
+        # Where the help's line wraps depends on the words before; "für"
+        # follows on the same line.
         shown = console(f'{program} --help | find "DATEI steht"')
-        check("steht für Ihren Persönlichen" in shown, f"{lang}: --help | find shows its umlauts ({shown.strip()[:100]!r})")
+        check("DATEI steht für" in shown, f"{lang}: --help | find shows its umlauts ({shown.strip()[:100]!r})")
