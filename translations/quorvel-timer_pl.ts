@@ -756,7 +756,7 @@ Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł ż
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: licznik, który zachowuje odczyt w „%2”, już działa i został przeniesiony na wierzch.
 </translation>
     </message>

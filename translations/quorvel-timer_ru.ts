@@ -756,7 +756,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: счётчик, который хранит показания в «%2», уже запущен и выведен на передний план.
 </translation>
     </message>
