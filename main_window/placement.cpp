@@ -6,15 +6,19 @@
 #include "main_window/layout.h"
 #include "main_window/reading_label.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace main_window {
 
@@ -52,6 +56,58 @@ QSizeF boxRoom(const QLineEdit* box)
     option.initFrom(box);
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
     return {room.width + 2 * frame + 6, static_cast<qreal>(box->sizeHint().height())};
+}
+
+// Reset, Exit, and the frame's title with the outline below it, above the
+// reading: the same in either sizing.
+void needForTheRest(look::Sizing& sizing, const frmVelto& w)
+{
+    sizing.need(layout::resetButton, buttonRoom(w.resetButton));
+    sizing.need(layout::exitButton, buttonRoom(w.exitButton));
+    const look::TextRoom title = look::textRoom(w.readingFrame->font(), {w.readingFrame->title()}, w.readingFrame);
+    sizing.need(QRect(layout::readingFrame.topLeft(), QSize(layout::readingFrame.width(), layout::readingLabel.top())),
+                {title.width + 16, title.lineHeight + 3});
+    const look::TextRoom reading = look::textRoom(w.readingLabel->font(), ReadingLabel::widestTexts(), w.readingLabel);
+    sizing.need(layout::readingLabel, {reading.width, reading.inkBottom});
+}
+
+// The whole design grown in proportion: a label's text within it, and its
+// ink clear of the box beside it by `clearance` pixels (the design lets the
+// box cover the label's last pixel).
+void needForLabel(look::Sizing& sizing, const QLabel* label, const QRect& design, const QRect& box, qreal clearance)
+{
+    const look::TextRoom room = look::textRoom(label->font(), {label->text()}, label);
+    sizing.need(design, {room.width, room.inkBottom});
+    QRect uncovered = design;
+    if (box.intersects(design) && box.left() > design.left())
+        uncovered.setRight(box.left() - 1);
+    const qreal ink = label->layoutDirection() == Qt::RightToLeft ? room.inkFromRight - 0.5 : room.inkFromLeft;
+    sizing.need(uncovered, {ink + clearance, room.inkBottom});
+}
+
+look::Sizing inProportion(frmVelto& w, qreal clearance)
+{
+    look::Sizing sizing(w);
+    sizing.need(layout::startButton, buttonRoom(w.startButton));
+    sizing.need(layout::pauseButton, buttonRoom(w.pauseButton));
+    needForLabel(sizing, w.intervalLabel, layout::intervalLabel, layout::intervalBox, clearance);
+    needForLabel(sizing, w.reminderTextLabel, layout::reminderTextLabel, layout::reminderTextBox, clearance);
+    sizing.need(layout::intervalBox, boxRoom(w.intervalBox));
+    sizing.need(layout::reminderTextBox, boxRoom(w.reminderTextBox));
+    needForTheRest(sizing, w);
+    return sizing;
+}
+
+// Whether a window of this client size, with a title bar and borders drawn
+// at the desktop's font, fits the screen's available area.
+bool fitsTheScreen(const frmVelto& w, const QSize& client)
+{
+    const QScreen* screen = w.screen();
+    if (!screen)
+        return true;
+    const int title = 2 * QFontMetrics(QApplication::font()).height();
+    const QRect available = screen->availableGeometry();
+    return client.width() + 16 <= available.width() && client.height() + title <= available.height();
 }
 
 // The controls of a row of the design each take the room their text needs
@@ -104,14 +160,7 @@ look::Sizing sized(frmVelto& w, qreal clearance)
     // Pause and the message box.
     sizing.need(layout::reminderTextBox, {needed.messageBox, 0});
     sizing.need(across(row, 64, 25), {needed.pause + needed.messageBox, 0});
-    sizing.need(layout::resetButton, buttonRoom(w.resetButton));
-    sizing.need(layout::exitButton, buttonRoom(w.exitButton));
-    // The frame's title, and the outline below it, above the reading.
-    const look::TextRoom title = look::textRoom(w.readingFrame->font(), {w.readingFrame->title()}, w.readingFrame);
-    sizing.need(QRect(layout::readingFrame.topLeft(), QSize(layout::readingFrame.width(), layout::readingLabel.top())),
-                {title.width + 16, title.lineHeight + 3});
-    const look::TextRoom reading = look::textRoom(w.readingLabel->font(), ReadingLabel::widestTexts(), w.readingLabel);
-    sizing.need(layout::readingLabel, {reading.width, reading.inkBottom});
+    needForTheRest(sizing, w);
     return sizing;
 }
 
@@ -142,12 +191,35 @@ void placeControls(frmVelto& w)
     // As designed where every text fits; a window that grows anyway leaves
     // a pixel between a label's text and the box beside it.
     qreal clearance = 0;
+    const Qt::LayoutDirection direction = w.layoutDirection();
+    const int width = layout::window.width();
+
+    // The design grown in proportion where the screen has room for it, as
+    // it looks; its rows take their spare room only for a window that would
+    // not fit (large text on a laptop's screen).
+    look::Sizing whole = inProportion(w, clearance);
+    if (whole.growth() > 1)
+        whole = inProportion(w, clearance = 1);
+    if (fitsTheScreen(w, whole.size(layout::window))) {
+        w.setFixedSize(whole.size(layout::window));
+        for (const auto& [control, design] : {std::pair<QWidget*, QRect>{w.startButton, layout::startButton},
+                                              {w.intervalLabel, layout::intervalLabel},
+                                              {w.intervalBox, layout::intervalBox},
+                                              {w.reminderTextLabel, layout::reminderTextLabel},
+                                              {w.pauseButton, layout::pauseButton},
+                                              {w.reminderTextBox, layout::reminderTextBox},
+                                              {w.readingFrame, layout::readingFrame},
+                                              {w.resetButton, layout::resetButton},
+                                              {w.exitButton, layout::exitButton}})
+            control->setGeometry(whole.place(design, width, direction));
+        w.readingLabel->setGeometry(whole.place(layout::readingLabel, layout::readingFrame.width(), direction));
+        return;
+    }
+
+    clearance = 0;
     look::Sizing sizing = sized(w, clearance);
     if (sizing.growth() > 1)
         sizing = sized(w, clearance = 1);
-
-    const Qt::LayoutDirection direction = w.layoutDirection();
-    const int width = layout::window.width();
     const auto place = [&](const QRect& design) { return sizing.place(design, width, direction); };
     w.setFixedSize(sizing.size(layout::window));
     const Widths needed =

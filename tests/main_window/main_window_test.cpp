@@ -359,6 +359,59 @@ private slots:
         }
     }
 
+    // At the desktop's own font, in every language, the window grows in
+    // proportion where the screen has room for it: every control where the
+    // design puts it, times the window's growth (mirrored right to left), as
+    // the Wine run finds each caption from the pixels. A caption that took
+    // its row's spare room there was measured as clipped.
+    void inProportionWhereTheScreenHasRoom_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : translations::shipped())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void inProportionWhereTheScreenHasRoom()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/quorvel-timer_%1.qm").arg(language)));
+        QApplication::installTranslator(&translator);
+        const auto restore = qScopeGuard([&] {
+            QApplication::removeTranslator(&translator);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        const bool rightToLeft =
+            QApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+        if (rightToLeft)
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        closeWindows(w);
+        w = openMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->screen()->availableGeometry().contains(QRect(QPoint(), w->size() * 1.5)));
+
+        const qreal scale = w->width() / qreal(main_window::layout::window.width());
+        QVERIFY2(std::abs(w->height() - main_window::layout::window.height() * scale) <= 1.5,
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        for (const auto& [name, design] : main_window::layout::controls) {
+            auto* c = w->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(c, name);
+            if (c->parentWidget() != w)
+                continue;
+            const qreal x = rightToLeft ? main_window::layout::window.width() - design.x() - design.width() : design.x();
+            const int left = qRound(x * scale), top = qRound(design.y() * scale);
+            const QRect want(left, top, qRound((x + design.width()) * scale) - left,
+                             qRound((design.y() + design.height()) * scale) - top);
+            const QRect got = c->geometry();
+            QVERIFY2(std::abs(got.left() - want.left()) <= 1 && std::abs(got.top() - want.top()) <= 1
+                         && std::abs(got.right() - want.right()) <= 1 && std::abs(got.bottom() - want.bottom()) <= 1,
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, in proportion %6,%7 %8x%9")
+                                    .arg(QLatin1String(name))
+                                    .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())
+                                    .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+        }
+    }
+
     // Right to left, every control sits as far from the other edge of its
     // parent as it sat from the first; the reminder stays centred as it is.
     void mirroredRightToLeft()
