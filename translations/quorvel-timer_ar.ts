@@ -678,6 +678,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>يتعذر حفظ القراءة في «%1» (الملف للقراءة فقط أو يخص مستخدمًا آخر، لذلك لا يمكن الكتابة فوقه).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: ينتهي الاسم بـ«%2»، فهو يدل على مجلد، وليس على ملف.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يَعُدّ Windows النقطتين في الاسم بدايةً لتدفق بيانات، فالاسم يدل على التدفق «%3» داخل الملف «%2»، وليس على ملف مستقل.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحتوي المسار على حرف التحكم %2، ولا يسمح Windows به في اسم ملف أو مجلد.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحتوي المسار على «%2»، ولا يسمح Windows بهذا الحرف في اسم ملف أو مجلد.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,26 @@ Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht aufbewahr
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die Datei ist schreibgeschützt oder gehört einem anderen Benutzer und darf daher nicht überschrieben werden).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Name endet auf „%2“, er benennt also einen Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: für Windows beginnt mit dem Doppelpunkt im Namen ein Datenstrom, der Name benennt also den Datenstrom „%3“ in der Datei „%2“, keine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Pfad enthält das Steuerzeichen %2, das Windows im Namen einer Datei oder eines Ordners nicht zulässt.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Pfad enthält das Zeichen „%2“, das Windows im Namen einer Datei oder eines Ordners nicht zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,26 @@ Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que
         <extracomment>%1 is the kept file.</extracomment>
         <translation>No se puede guardar la lectura en «%1» (el archivo es de solo lectura o de otro usuario, así que no se puede sobrescribir).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: termina en «%2», así que nombra una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: para Windows, los dos puntos de su nombre inician un flujo de datos, así que nombra el flujo «%3» dentro del archivo «%2», no un archivo propio.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su ruta contiene el carácter de control %2, que Windows no admite en el nombre de un archivo o carpeta.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su ruta contiene «%2», un carácter que Windows no admite en el nombre de un archivo o carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,26 @@ Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#x
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le fichier est en lecture seule ou appartient à un autre utilisateur, il ne peut donc pas être remplacé).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : ce nom se termine par « %2 », il désigne donc un dossier, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : pour Windows, le deux-points de ce nom ouvre un flux de données ; il désigne donc le flux « %3 » à l’intérieur du fichier « %2 », et non un fichier à part entière.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : son chemin contient le caractère de contrôle %2, que Windows n’admet pas dans le nom d’un fichier ou d’un dossier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : son chemin contient « %2 », caractère que Windows n’admet pas dans le nom d’un fichier ou d’un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

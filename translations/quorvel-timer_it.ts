@@ -658,6 +658,26 @@ Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), q
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Impossibile salvare la lettura in «%1» (il file è di sola lettura o appartiene a un altro utente, quindi non può essere sovrascritto).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: termina con «%2», quindi indica una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: per Windows i due punti nel nome aprono un flusso di dati, quindi il nome indica il flusso «%3» all’interno del file «%2», non un file a sé.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il percorso contiene il carattere di controllo %2, che Windows non ammette nel nome di un file o di una cartella.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il percorso contiene «%2», un carattere che Windows non ammette nel nome di un file o di una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -653,6 +653,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>計測値を「%1」に保存できません (ファイルが読み取り専用か別のユーザーのものなので、上書きできません)。</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: 名前が「%2」で終わっているため、ファイルではなくフォルダーを指しています。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: Windows では名前の中のコロンがデータ ストリームの始まりとみなされるため、これは独立したファイルではなく、ファイル「%2」の中のストリーム「%3」を指しています。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: パスに制御文字 %2 が含まれていますが、Windows ではファイルやフォルダーの名前に使えません。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: パスに「%2」が含まれていますが、これは Windows ではファイルやフォルダーの名前に使えない文字です。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,26 @@ Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hi
         <extracomment>%1 is the kept file.</extracomment>
         <translation>De stand kan niet worden opgeslagen in ‘%1’ (het bestand is alleen-lezen of van een andere gebruiker, dus het mag niet worden overschreven).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam eindigt op ‘%2’, dus hij duidt een map aan, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: voor Windows begint met de dubbele punt in de naam een gegevensstroom, dus de naam duidt de stroom ‘%3’ in het bestand ‘%2’ aan, geen eigen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad bevat het stuurteken %2, dat Windows niet toestaat in de naam van een bestand of map.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad bevat ‘%2’, een teken dat Windows niet toestaat in de naam van een bestand of map.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -663,6 +663,26 @@ Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w ty
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Nie można zapisać odczytu w „%1” (plik jest tylko do odczytu albo należy do innego użytkownika, więc nie można go nadpisać).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: nazwa kończy się na „%2”, więc wskazuje katalog, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: dla systemu Windows dwukropek w nazwie rozpoczyna strumień danych, więc nazwa wskazuje strumień „%3” wewnątrz pliku „%2”, a nie osobny plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: ścieżka zawiera znak sterujący %2, którego Windows nie dopuszcza w nazwie pliku ani katalogu.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: ścieżka zawiera znak „%2”, którego Windows nie dopuszcza w nazwie pliku ani katalogu.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -658,6 +658,26 @@ Este horímetro também não consegue manter a própria leitura em “%2” (%3)
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Não é possível salvar a leitura em “%1” (o arquivo é somente leitura ou pertence a outro usuário, então não pode ser sobrescrito).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o nome termina em “%2”, então indica uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: para o Windows, os dois-pontos no nome iniciam um fluxo de dados, então ele indica o fluxo “%3” dentro do arquivo “%2”, não um arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o caminho contém o caractere de controle %2, que o Windows não permite no nome de um arquivo ou pasta.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o caminho contém “%2”, um caractere que o Windows não permite no nome de um arquivo ou pasta.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -663,6 +663,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Невозможно сохранить показания в «%1» (файл доступен только для чтения или принадлежит другому пользователю, поэтому его нельзя перезаписать).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь оканчивается на «%2», то есть называет папку, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: для Windows двоеточие в имени начинает поток данных, поэтому имя называет поток «%3» внутри файла «%2», а не отдельный файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь содержит управляющий символ %2, который Windows не допускает в имени файла или папки.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь содержит символ «%2», который Windows не допускает в имени файла или папки.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>

@@ -653,6 +653,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>无法将读数保存到“%1”（该文件为只读或属于其他用户，因此不能覆盖）。</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends (&quot;&quot;, &quot;/&quot;, &quot;.&quot;, &quot;..&quot;).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它以“%2”结尾，因此指的是文件夹，而不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：在 Windows 中，名称里的冒号表示数据流的开始，因此它指的是文件“%2”中的流“%3”，而不是一个独立的文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：路径中含有控制字符 %2，Windows 不允许在文件或文件夹的名称中使用它。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：路径中含有“%2”，Windows 不允许在文件或文件夹的名称中使用这个字符。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
