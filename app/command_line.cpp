@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/help_text.h"
+
 #include "identity.h"
 #include "keeping/file_system.h"
 #include "keeping_messages/messages.h"
@@ -16,6 +18,7 @@
 #include <QStringDecoder>
 
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -82,15 +85,52 @@ constexpr QtOption qtOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Talks to the X server synchronously (X11).")},
 };
 
+// The options in the order --help lists them.
+class Listed {
+public:
+    explicit Listed(QCommandLineParser& parser) : commandLine(parser) {}
+
+    // An optional value is shown as [=VALUE].
+    void add(const QCommandLineOption& option, bool optionalValue = false)
+    {
+        commandLine.addOption(option);
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
+            listed << std::pair{option, optionalValue};
+    }
+
+    // As Qt's own help, but in the user's language throughout and in
+    // columns of the terminal's width.
+    QString help(const QString& usage) const
+    {
+        QList<help::Row> rows;
+        for (const auto& [option, optionalValue] : listed) {
+            QStringList names;
+            for (const QString& name : option.names())
+                names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+            QString shown = names.join(QStringLiteral(", "));
+            if (!option.valueName().isEmpty())
+                shown += (optionalValue ? QStringLiteral("[=%1]") : QStringLiteral(" <%1>"))
+                             .arg(option.valueName());
+            rows << help::Row{shown, option.description()};
+        }
+        return help::laidOut(usage, commandLine.applicationDescription(),
+                             QCoreApplication::translate("CommandLine", "Options:"), rows);
+    }
+
+private:
+    QCommandLineParser& commandLine;
+    QList<std::pair<QCommandLineOption, bool>> listed;
+};
+
 // Listed by --help-all only.
-void addQtOptions(QCommandLineParser& parser, bool listed)
+void addQtOptions(Listed& shown, bool listed)
 {
     for (const QtOption& qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), translated(qt.description),
                                   qt.value.source ? translated(qt.value.source, qt.value.comment) : QString());
         if (!listed)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        shown.add(option);
     }
 }
 
@@ -161,8 +201,21 @@ std::variant<Options, Told> read(int argc, char** argv)
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine", "A running-time meter with a recurring, always-on-top reminder."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
+    Listed shown(parser);
+    // Qt's own options, with texts of ours: Qt's translations lack them in
+    // several languages.
+    const QCommandLineOption help(
+#ifdef Q_OS_WIN
+        {QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")},
+#else
+        {QStringLiteral("h"), QStringLiteral("help")},
+#endif
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
+    shown.add(help);
+    shown.add(QCommandLineOption(QStringLiteral("help-all"), QCoreApplication::translate("CommandLine", "Displays help including Qt specific options.")));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine", "Displays version information."));
+    shown.add(version);
     //: The name --help gives the file after --keep-reading, in capitals as a
     //: placeholder.
     const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
@@ -176,10 +229,11 @@ std::variant<Options, Told> read(int argc, char** argv)
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"), helpSentence.arg(forTerminal(keeping::ReadingStore::defaultPath(), helpSentence)),
         fileName);
-    parser.addOption(keepReading);
+    // The file may be left out (see below).
+    shown.add(keepReading, true);
     const QStringList given = QCoreApplication::arguments();
     const bool helpAll = given.contains(QLatin1String("--help-all")) || given.contains(QLatin1String("-help-all"));
-    addQtOptions(parser, helpAll);
+    addQtOptions(shown, helpAll);
 
     // The file is optional: --keep-reading with no file after it stands for
     // the default one.
@@ -199,13 +253,14 @@ std::variant<Options, Told> read(int argc, char** argv)
     if (!parser.parse(arguments))
         //: %1 is what is wrong, as Qt words it ("Unknown option 'x'.").
         return error(QCoreApplication::translate("CommandLine", "%1 See --help.").arg(parser.errorText()));
-    if (parser.isSet(QStringLiteral("help")) || helpAll) {
-        // The file after --keep-reading may be left out.
-        const QString help = parser.helpText().replace(QStringLiteral("--keep-reading <%1>").arg(fileName),
-                                                       QStringLiteral("--keep-reading[=%1]").arg(fileName));
-        return Told{help, false};
+    if (parser.isSet(help) || helpAll) {
+        //: %1 is the program as it was started, then "[options]".
+        const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1");
+        //: Shown after the program in the usage line.
+        const QString program = forTerminal(given.constFirst(), usage) + QLatin1Char(' ') + QCoreApplication::translate("CommandLine", "[options]");
+        return Told{shown.help(usage.arg(program)), false};
     }
-    if (parser.isSet(QStringLiteral("version")))
+    if (parser.isSet(version))
         return Told{QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()), false};
 
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())

@@ -38,6 +38,7 @@ if(UNIX AND NOT APPLE)
   find_program(QUORVEL_GZIP gzip REQUIRED)
   configure_file(${PROJECT_SOURCE_DIR}/data/quorvel-timer.1.in ${PROJECT_BINARY_DIR}/doc/quorvel-timer.1 @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/data/changelog ${PROJECT_BINARY_DIR}/doc/changelog COPYONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in ${PROJECT_BINARY_DIR}/doc/copyright @ONLY)
   set(compressed)
   foreach(name quorvel-timer.1 changelog)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/doc/${name}.gz
@@ -47,7 +48,7 @@ if(UNIX AND NOT APPLE)
   endforeach()
   add_custom_target(compressed_docs ALL DEPENDS ${compressed})
   install(FILES ${PROJECT_BINARY_DIR}/doc/quorvel-timer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_SOURCE_DIR}/data/copyright
+  install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz ${PROJECT_BINARY_DIR}/doc/copyright
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 

@@ -39,13 +39,13 @@ run=("${build[@]}")
 # image (mkfs.vfat, mounted with fusefat) and a folder seen twice (bindfs).
 test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" fonts-wqy-microhei locales x11-apps xterm weston
       xwayland qt6-wayland orca qt6ct desktop-file-utils appstream dpkg-dev file lintian man-db groff-base gettext
-      diffoscope-minimal
+      diffoscope-minimal "${imagemagick[@]}"
       clang libclang-rt-14-dev
       xfwm4 metacity fluxbox icewm kwin-x11 mutter i3-wm wmctrl
       dosfstools fusefat bindfs)
 bench=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" valgrind)
 shots=("${build[@]}" "${session[@]}" python3 imagemagick)
-icons=("${imagemagick[@]}")
+icons=("${imagemagick[@]}" python3)
 # The host's Qt tools (the cross Qt must match them) and Qt Linguist's, Qt's
 # own translations to ship, what unpacks Debian's Qt source, mingw-w64 and
 # NSIS; for the tests also GoogleTest's source, Wine, the bell listener's

@@ -200,6 +200,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>الاحتفاظ بالقراءة وفاصل التذكير والرسالة بين مرات التشغيل: البدء مما هو محفوظ في «ملف» وحفظه فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ وعند مغادرة خانة تغيّرت. يذكر تلميح القراءة اسم الملف. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف»، وعندها يكون %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>يعرض المساعدة مع خيارات Qt الخاصة.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>يعرض معلومات الإصدار.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[خيارات]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

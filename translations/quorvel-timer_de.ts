@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus aufbewahren: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen der Befehlszeile an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Optionen von Qt an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[Optionen]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Conservar la lectura, el intervalo del recordatorio y el mensaje entre ejecuciones: empezar desde lo guardado en ARCHIVO y guardarlo allí al pausar, al poner a cero, al salir, en cada minuto contado y al salir de una casilla modificada. La información emergente de la lectura indica el archivo. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse; entonces es %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opciones]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

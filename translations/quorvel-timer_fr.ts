@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Conserver le relevé, l’intervalle de rappel et le message d’une exécution à l’autre&#xa0;: repartir de ce qui est conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant, à chaque minute comptée et en quittant un champ modifié. L’infobulle du relevé indique le fichier. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis&#x202f;; c’est alors %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[options]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Conservare la lettura, l’intervallo del promemoria e il messaggio tra un avvio e l’altro: ripartire da quanto conservato in FILE e salvarlo lì quando si preme Pausa, Azzera o Esci, a ogni minuto contato e quando si lascia una casella modificata. Il suggerimento della lettura indica il file. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere; in tal caso è %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, comprese le opzioni proprie di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Utilizzo: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opzioni]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

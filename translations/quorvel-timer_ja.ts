@@ -193,7 +193,33 @@
     <message>
         <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します: ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中の 1 分ごと、変更した欄から離れたときにそこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
+        <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します。ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中は1分ごと、また変更した欄から離れたときに、そこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[オプション]</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>De stand, het herinneringsinterval en het bericht bewaren tussen sessies: beginnen bij wat in BESTAND is bewaard en het daar opslaan bij Pauze, Nulstellen en Afsluiten, elke getelde minuut en bij het verlaten van een gewijzigd vak. De tooltip van de stand noemt het bestand. Een ~/ aan het begin van BESTAND staat voor uw persoonlijke map. BESTAND mag worden weggelaten; het is dan %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Toont hulp bij de opties op de opdrachtregel.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Toont hulp, ook bij de opties van Qt zelf.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Toont de versie-informatie.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opties]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

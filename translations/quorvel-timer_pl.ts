@@ -197,6 +197,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Zachowuj odczyt, interwał przypomnienia i wiadomość między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć; wtedy jest to %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Sposób użycia: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opcje]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

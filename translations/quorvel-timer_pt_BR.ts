@@ -196,6 +196,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Manter a leitura, o intervalo do lembrete e a mensagem entre execuções: começar do que está mantido em ARQUIVO e salvar nele ao Pausar, Zerar e Sair, a cada minuto contado e ao sair de uma caixa alterada. A dica da leitura indica o arquivo. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido; nesse caso, é %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra as informações da versão.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[opções]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -197,6 +197,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>Сохранять показания, интервал напоминания и сообщение между запусками: начинать с того, что сохранено в ФАЙЛЕ, и записывать это туда при паузе, сбросе, выходе, каждую минуту счёта и при уходе из изменённого поля. Всплывающая подсказка показаний называет файл. ~/ в начале ФАЙЛА обозначает вашу домашнюю папку. ФАЙЛ можно не указывать; тогда это %1.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Выводит справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Выводит справку, включая собственные параметры Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Выводит сведения о версии.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[параметры]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -195,6 +195,32 @@
         <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
         <translation>在多次运行之间保留读数、提醒间隔和消息：从“文件”中保留的内容开始，并在暂停、重置、退出时、计时中的每一分钟以及离开已修改的输入框时保存到其中。读数的工具提示会显示该文件。“文件”开头的 ~/ 表示您的主文件夹。“文件”可以省略，此时为 %1。</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>显示命令行选项的帮助。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>显示帮助，包括 Qt 特有的选项。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program as it was started, then &quot;[options]&quot;.</extracomment>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>Shown after the program in the usage line.</extracomment>
+        <translation>[选项]</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -22,13 +22,21 @@ LOCALES = ["de_DE", "de_AT", "fr_CA", "pt_BR", "pt_PT", "pt", "zh_CN", "zh_SG", 
 
 
 def descriptions(folder):
-    found = {DESCRIPTION: ""}
+    found = {"".join(DESCRIPTION.split()): ""}
     for name in os.listdir(folder):
         if name.startswith("quorvel-timer_") and name.endswith(".ts"):
             for message in ET.parse(os.path.join(folder, name)).iter("message"):
                 if message.findtext("source") == DESCRIPTION:
-                    found[message.findtext("translation")] = name[len("quorvel-timer_"):-3]
+                    found["".join(message.findtext("translation").split())] = name[len("quorvel-timer_"):-3]
     return found
+
+
+def described(helped):
+    """The description --help gives below its usage line, wrapped or not,
+    without blanks."""
+    lines = helped.splitlines()
+    end = lines.index("", 1) if "" in lines[1:] else len(lines)
+    return "".join("".join(lines[1:end]).split())
 
 
 def main(program, entry, folder):
@@ -41,8 +49,8 @@ def main(program, entry, folder):
         env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         env.update(LANG=locale + ".UTF-8" if "@" not in locale else locale.replace("@", ".UTF-8@"),
                    QT_QPA_PLATFORM="offscreen")
-        helped = subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout.splitlines()
-        language = [spoken_by[line] for line in helped if line in spoken_by]
+        helped = described(subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout)
+        language = [spoken_by[helped]] if helped in spoken_by else []
         if len(language) != 1:
             print(f"FAIL: {locale}: no language found in --help")
             failures += 1

@@ -3,7 +3,7 @@
 picks in the same environment: GNU gettext(1) with a catalogue of one text
 for each shipped language (the program's own translations of its --help
 description), and locales made by localedef. The program prints that same
-text in --help, so both print the same line exactly when both chose the same
+text in --help (wrapped there), so both print the same text exactly when both chose the same
 language. The rows where the program differs on purpose say what each picks;
 the README lists them.
 
@@ -66,6 +66,14 @@ def translations(folder):
     return found
 
 
+def described(helped):
+    """The description --help gives below its usage line, wrapped or not,
+    without blanks."""
+    lines = helped.splitlines()
+    end = lines.index("", 1) if "" in lines[1:] else len(lines)
+    return "".join("".join(lines[1:end]).split())
+
+
 def main(program, folder):
     texts = translations(folder)
     failures = 0
@@ -101,7 +109,7 @@ def main(program, folder):
             said = subprocess.run(["gettext", "-d", DOMAIN, DESCRIPTION], env=env, capture_output=True,
                                   text=True, check=True).stdout.strip()
             helped = subprocess.run([program, "--help"], env=env, capture_output=True, text=True).stdout
-            spoken = [language for text, language in which.items() if text in helped.splitlines()]
+            spoken = [language for text, language in which.items() if "".join(text.split()) == described(helped)]
             picked = (which.get(said, "?"), spoken[0] if len(spoken) == 1 else "?")
             wanted = (picked[0], picked[0]) if expected is SAME else expected
             shown = " ".join(f"{k}={v}" for k, v in environment.items())
