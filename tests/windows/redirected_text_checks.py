@@ -83,6 +83,9 @@ def in_settings(report, prefix, exe, lang, page, user, name):
         shown = console("type h.txt")
         check(profile in shown, f"{lang}: type h.txt shows it")
     if lang == "de_DE":
-        # The help's line wraps after this.
-        shown = console(f'{program} --help | find "DATEI steht"')
-        check("steht für Ihren Persönlichen" in shown, f"{lang}: --help | find shows its umlauts ({shown.strip()[:100]!r})")
+        # The lines of --keep-reading's text, wherever they wrap: umlauts
+        # as they are, none read in another code page (ANSI's ü shows as ³
+        # in cp850, ö as ÷, ä as õ).
+        shown = " ".join(console(f'{program} --help | find "DATEI"').split())
+        check(any(c in shown for c in "äöü") and not any(c in shown for c in "³÷õ"),
+              f"{lang}: --help | find shows its umlauts ({shown[-100:]!r})")
