@@ -32,14 +32,15 @@ run=("${build[@]}")
 # weston with XWayland and Qt's Wayland platform, the screen reader Orca, a
 # platform theme with dark colour schemes (qt6ct), what checks the install
 # tree, the manual page and the Debian package (and shows how two builds of it
-# differ), GNU gettext to pick a language beside, clang with its runtimes for
+# differ), GNU gettext to pick a language beside, AppStream's reader for Python
+# (to look the metainfo up as software centres do), clang with its runtimes for
 # the fuzz target, the X11 window managers the windows that open by
 # themselves are tried under (with wmctrl, which asks them for workspaces and
 # fullscreen), and the file systems the kept file's tests make: FAT in an
 # image (mkfs.vfat, mounted with fusefat) and a folder seen twice (bindfs).
 test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" fonts-wqy-microhei locales x11-apps xterm weston
-      xwayland qt6-wayland orca qt6ct desktop-file-utils appstream dpkg-dev file lintian man-db groff-base gettext
-      diffoscope-minimal "${imagemagick[@]}"
+      xwayland qt6-wayland orca qt6ct desktop-file-utils appstream gir1.2-appstream-1.0 dpkg-dev file lintian man-db groff-base gettext
+      diffoscope-minimal "${imagemagick[@]}" make
       clang libclang-rt-14-dev
       xfwm4 metacity fluxbox icewm kwin-x11 mutter i3-wm wmctrl
       dosfstools fusefat bindfs)

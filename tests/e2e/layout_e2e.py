@@ -220,13 +220,25 @@ def main(program):
                     seen = {"size": (width, height), "placed": placed, "rows": rows, "inks": inks}
                 if rtl and seen:
                     # Where the design puts each control, from the other edge, in proportion.
+                    # A control whose text needs more room than designed is wider
+                    # toward the row's end (here the left), and the message box
+                    # after Pause gives that room up: each keeps its other edge, and
+                    # its height but for the label's last row under a wider Pause.
                     k = width / DESIGN[0]
+                    tolerance = 0 if k == 1 else 1
                     for key, (left, top, w, h) in seen["placed"].items():
                         if key not in placed:
                             continue
                         want = (round(width - (left + w) * k), round(top * k), round(w * k), round(h * k))
-                        check(all(abs(a - b) <= (0 if k == 1 else 1) for a, b in zip(placed[key], want)),
-                              f"{case}: {key[0]} {key[1]} is mirrored ({placed[key]}, from {(left, top, w, h)})")
+                        x0, y0, w0, h0 = placed[key]
+                        if env.get("LANGUAGE"):
+                            edge = (x0, want[0]) if key == ("text", 1) else (x0 + w0, want[0] + want[2])
+                            ok = (abs(edge[0] - edge[1]) <= tolerance and abs(y0 - want[1]) <= tolerance
+                                  and want[3] - tolerance - 1 <= h0 <= want[3] + tolerance
+                                  and (key == ("text", 1) or w0 >= want[2] - tolerance))
+                        else:
+                            ok = all(abs(a - b) <= tolerance for a, b in zip(placed[key], want))
+                        check(ok, f"{case}: {key[0]} {key[1]} is mirrored ({placed[key]}, from {(left, top, w, h)})")
                     # The digits read left to right as before, drawn at the other end of the label.
                     reading = READING
 

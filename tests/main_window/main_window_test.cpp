@@ -2,8 +2,10 @@
 #include "gui_helpers.h"
 #include "main_window/cursor_blink.h"
 #include "main_window/frmVelto.h"
+#include "main_window/layout.h"
 #include "main_window/reading_label.h"
 #include "reminder/frMessage.h"
+#include "translations/translations.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -274,6 +277,86 @@ private slots:
             QVERIFY(qAbs(reminder->height() - 91.0 * reminder->width() / 289) <= 1);
         reminder->close();
         settle();
+    }
+
+    // At a 20 pt desktop font, in every language, the main window fits a
+    // 1280 x 720 screen (and so a 1366 x 768 one) with room for its title
+    // bar, each caption whole in its control and clear of the box beside
+    // it, and no control over another that the design keeps apart (rather
+    // than touching).
+    void fitsASmallScreenInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : translations::shipped())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void fitsASmallScreenInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/quorvel-timer_%1.qm").arg(language)));
+        QApplication::installTranslator(&translator);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] {
+            QApplication::removeTranslator(&translator);
+            QApplication::setFont(before);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+        if (QApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL"))
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+        closeWindows(w);
+        w = openMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        // A title bar drawn at that font, and the borders. Not for the
+        // pseudo-translation, longer than any language on purpose: its frame
+        // title alone is three times the design's width at 20 pt.
+        const int title = 2 * QFontMetrics(QApplication::font()).height();
+        if (language != QLatin1String("en_XA"))
+            QVERIFY2(w->width() + 16 <= 1280 && w->height() + title <= 720,
+                     qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+
+        const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+        const QRect window = w->rect();
+        QHash<QString, QRect> placed;
+        for (const auto& [name, design] : main_window::layout::controls) {
+            auto* c = w->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(c, name);
+            placed.insert(QLatin1String(name), QRect(c->mapTo(w, QPoint()), c->size()));
+            QVERIFY2(window.contains(placed[QLatin1String(name)]), name);
+        }
+        for (const auto& [name, design] : main_window::layout::controls)
+            for (const auto& [other, otherDesign] : main_window::layout::controls)
+                if (qstrcmp(name, other) < 0 && !design.adjusted(-1, -1, 1, 1).intersects(otherDesign))
+                    QVERIFY2(!placed[QLatin1String(name)].intersects(placed[QLatin1String(other)]),
+                             qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(name), QLatin1String(other))));
+
+        const struct {
+            QWidget* control;
+            QString text;
+            QWidget* beside;   // a box that may cover the label's edge
+        } texts[] = {
+            {w->startButton, w->startButton->text(), nullptr},
+            {w->intervalLabel, w->intervalLabel->text(), w->intervalBox},
+            {w->reminderTextLabel, w->reminderTextLabel->text(), nullptr},
+            {w->pauseButton, w->pauseButton->text(), nullptr},
+            {w->readingFrame, w->readingFrame->title(), nullptr},
+            {w->resetButton, w->resetButton->text(), nullptr},
+            {w->exitButton, w->exitButton->text(), nullptr},
+        };
+        for (const auto& t : texts) {
+            const QByteArray name = t.control->objectName().toLatin1();
+            const QFontMetricsF m(t.control->font(), t.control);
+            QVERIFY2(m.horizontalAdvance(t.text) <= t.control->width(), name);
+            if (!t.beside)
+                continue;
+            const int covered = t.control->geometry().intersected(t.beside->geometry()).width();
+            const QRectF ink = m.tightBoundingRect(t.text);
+            const qreal reach = rightToLeft ? m.horizontalAdvance(t.text) - ink.left() : ink.right();
+            QVERIFY2(reach <= t.control->width() - covered, name);
+        }
     }
 
     // Right to left, every control sits as far from the other edge of its

@@ -2,9 +2,11 @@
 """The menu entry speaks the language the program speaks: for each locale,
 GLib's own key-file lookup (what menus use) finds in the desktop entry the
 comment and the action's name of the language the program picks there, or
-the English ones where it speaks English.
+the English ones where it speaks English; and AppStream's own lookup
+(what software centres use) finds in the metainfo that language's summary
+and description.
 
-Usage: desktop_entry_test.py PROGRAM DESKTOP_ENTRY TRANSLATIONS_FOLDER
+Usage: desktop_entry_test.py PROGRAM DESKTOP_ENTRY TRANSLATIONS_FOLDER METAINFO
 """
 
 import os
@@ -14,7 +16,8 @@ import xml.etree.ElementTree as ET
 
 import gi
 gi.require_version("GLib", "2.0")
-from gi.repository import GLib  # noqa: E402
+gi.require_version("AppStream", "1.0")
+from gi.repository import AppStream, Gio, GLib  # noqa: E402
 
 DESCRIPTION = "A running-time meter with a recurring, always-on-top reminder."
 LOCALES = ["de_DE", "de_AT", "fr_CA", "pt_BR", "pt_PT", "pt", "zh_CN", "zh_SG", "zh_TW", "zh_HK",
@@ -39,7 +42,16 @@ def described(helped):
     return "".join("".join(lines[1:end]).split())
 
 
-def main(program, entry, folder):
+def appstream(metainfo, locale):
+    """The summary and description a software centre shows in the locale."""
+    metadata = AppStream.Metadata()
+    metadata.set_locale(locale)
+    metadata.parse_file(Gio.File.new_for_path(metainfo), AppStream.FormatKind.XML)
+    component = metadata.get_component()
+    return component.get_summary(), component.get_description()
+
+
+def main(program, entry, folder, metainfo):
     spoken_by = descriptions(folder)
     keys = GLib.KeyFile()
     keys.load_from_file(entry, GLib.KeyFileFlags.KEEP_TRANSLATIONS)
@@ -64,6 +76,12 @@ def main(program, entry, folder):
                 print(f"FAIL: {locale}: {group} {key} is \"{shown}\"; the program speaks "
                       f"{language or 'English'}: \"{wanted}\"")
                 failures += 1
+        wanted = appstream(metainfo, language or "C")
+        shown = appstream(metainfo, locale)
+        if shown != wanted:
+            print(f"FAIL: {locale}: the metainfo's summary is \"{shown[0]}\"; the program speaks "
+                  f"{language or 'English'}: \"{wanted[0]}\"")
+            failures += 1
     print(f"{len(LOCALES)} locales, {failures} failures")
     return 1 if failures else 0
 
