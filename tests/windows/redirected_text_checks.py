@@ -83,9 +83,8 @@ def in_settings(report, prefix, exe, lang, page, user, name):
         shown = console("type h.txt")
         check(profile in shown, f"{lang}: type h.txt shows it")
     if lang == "de_DE":
-        # The lines of --keep-reading's text, wherever they wrap: umlauts
-        # as they are, none read in another code page (ANSI's ü shows as ³
-        # in cp850, ö as ÷, ä as õ).
-        shown = " ".join(console(f'{program} --help | find "DATEI"').split())
-        check(any(c in shown for c in "äöü") and not any(c in shown for c in "³÷õ"),
-              f"{lang}: --help | find shows its umlauts ({shown[-100:]!r})")
+        # Every line that names DATEI, wherever the help wraps: some of them
+        # hold words with umlauts.
+        shown = console(f'{program} --help | find "DATEI"')
+        found = [word for word in ("übernehmen", "für", "Persönlichen") if word in shown]
+        check(found, f"{lang}: --help | find shows its umlauts ({found}, {shown.strip()[:100]!r})")
