@@ -338,7 +338,7 @@
     <message>
         <source>This action will reset the Timer. Do you wish to continue?</source>
         <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
-        <translation>この操作でタイマーをリセットします。続けますか?</translation>
+        <translation>この操作でタイマーをリセットします。続けますか？</translation>
     </message>
     <message>
         <source>WARNING</source>

@@ -266,7 +266,7 @@
     <message>
         <source>Standing still: the interval box holds no number</source>
         <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
-        <translation>停滞：间隔框中没有数字</translation>
+        <translation>读数停止：间隔框中没有数字</translation>
     </message>
 </context>
 <context>
