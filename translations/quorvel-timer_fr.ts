@@ -521,11 +521,11 @@ Ce compteur ne démarre pas. Conservez le relevé dans un dossier du disque de c
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
-        <translation>Son contenu n’a pas pu être mis de côté («&#xa0;%1&#xa0;»: %2). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+        <translation>Son contenu n’a pas pu être mis de côté («&#xa0;%1&#xa0;»&#xa0;: %2). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
-        <translation>Son contenu n’a pas pu être mis de côté (il y a déjà trop de copies à côté de lui). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+        <translation>Son contenu n’a pas pu être mis de côté (il y a déjà trop de copies à côté du fichier). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
     </message>
     <message>
         <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
