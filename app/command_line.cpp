@@ -219,13 +219,16 @@ std::variant<Options, Told> read(int argc, char** argv)
     //: The name --help gives the file after --keep-reading, in capitals as a
     //: placeholder.
     const QString fileName = QCoreApplication::translate("CommandLine", "FILE");
-    //: FILE is the name given the file above; %1 is the default file.
+    //: FILE is the name given the file above; %1 is the default file. The
+    //: forms in parentheses are typed as shown, with FILE translated.
     const QString helpSentence = QCoreApplication::translate("CommandLine",
                                     "Keep the reading, the reminder interval and the message between runs: "
                                     "start from what is kept in FILE and save it there at Pause, Reset, Exit, "
                                     "every minute of counting and when a changed box is left. The reading's "
-                                    "tooltip names the file. A leading ~/ in FILE stands for your home folder. "
-                                    "FILE may be left out; it is then %1.");
+                                    "tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes "
+                                    "as the next argument (--keep-reading FILE) where it does not begin with -. "
+                                    "A leading ~/ in FILE stands for your home folder. FILE may be left out or "
+                                    "left empty (--keep-reading=); it is then %1.");
     const QCommandLineOption keepReading(
         QStringLiteral("keep-reading"), helpSentence.arg(forTerminal(keeping::ReadingStore::defaultPath(), helpSentence)),
         fileName);

@@ -196,11 +196,6 @@
         <translation>مجلد الملف بعد ‎--keep-reading، «%1»، له اسم ليس ترميز UTF-8 صالحًا، لذا لا يمكن استخدامه كما أُعطي تمامًا. أعطِ الملف بمسار كامل بترميز UTF-8، أو شغّل البرنامج من مجلد آخر.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>الاحتفاظ بالقراءة وفاصل التذكير والرسالة بين مرات التشغيل: البدء مما هو محفوظ في «ملف» وحفظه فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ وعند مغادرة خانة تغيّرت. يذكر تلميح القراءة اسم الملف. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف»، وعندها يكون %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>الخيارات:</translation>
     </message>
@@ -225,6 +220,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>الاحتفاظ بالقراءة وفاصل التذكير والرسالة بين مرات التشغيل: البدء مما هو محفوظ في «ملف» وحفظه فيه عند الإيقاف المؤقت والتصفير والخروج وكل دقيقة من العدّ وعند مغادرة خانة تغيّرت. يذكر تلميح القراءة اسم الملف. يأتي «ملف» بعد = (‎--keep-reading=ملف) أو وسيطًا تاليًا (‎--keep-reading ملف) ما لم يبدأ بـ -. يشير ~/ في بداية «ملف» إلى مجلد المنزل. يمكن إغفال «ملف» أو تركه فارغًا (‎--keep-reading=)، وعندها يكون %1.</translation>
     </message>
 </context>
 <context>

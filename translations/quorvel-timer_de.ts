@@ -192,11 +192,6 @@
         <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand aufbewahrt werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus aufbewahren: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen werden; sie ist dann %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Zählerstand, Erinnerungsintervall und Nachricht über das Programmende hinaus aufbewahren: beim Start das in DATEI Gespeicherte übernehmen und es bei Pause, Zurücksetzen, Beenden, in jeder gezählten Minute und beim Verlassen eines geänderten Feldes dort speichern. Der Tooltip des Zählerstands nennt die Datei. DATEI folgt auf ein = (--keep-reading=DATEI) oder kommt als nächstes Argument (--keep-reading DATEI), sofern sie nicht mit - beginnt. Ein ~/ am Anfang von DATEI steht für Ihren Persönlichen Ordner. DATEI kann weggelassen oder leer gelassen werden (--keep-reading=); sie ist dann %1.</translation>
     </message>
 </context>
 <context>

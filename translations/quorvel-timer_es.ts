@@ -192,11 +192,6 @@
         <translation>La carpeta del archivo que sigue a --keep-reading, «%1», tiene un nombre que no es UTF-8 válido, así que no puede usarse tal como se ha dado. Indique el archivo con una ruta completa en UTF-8 o inicie el programa desde otra carpeta.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conservar la lectura, el intervalo del recordatorio y el mensaje entre ejecuciones: empezar desde lo guardado en ARCHIVO y guardarlo allí al pausar, al poner a cero, al salir, en cada minuto contado y al salir de una casilla modificada. La información emergente de la lectura indica el archivo. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse; entonces es %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Conservar la lectura, el intervalo del recordatorio y el mensaje entre ejecuciones: empezar desde lo guardado en ARCHIVO y guardarlo allí al pausar, al poner a cero, al salir, en cada minuto contado y al salir de una casilla modificada. La información emergente de la lectura indica el archivo. ARCHIVO va tras un = (--keep-reading=ARCHIVO) o como argumento siguiente (--keep-reading ARCHIVO) si no empieza por -. Un ~/ al principio de ARCHIVO representa su carpeta personal. ARCHIVO puede omitirse o dejarse vacío (--keep-reading=); entonces es %1.</translation>
     </message>
 </context>
 <context>

@@ -192,11 +192,6 @@
         <translation>Le dossier du fichier qui suit --keep-reading, «&#xa0;%1&#xa0;», a un nom qui n’est pas de l’UTF-8 valide&#x202f;; il ne peut donc pas être utilisé tel quel. Indiquez le fichier avec un chemin complet en UTF-8, ou lancez le programme depuis un autre dossier.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conserver le relevé, l’intervalle de rappel et le message d’une exécution à l’autre&#xa0;: repartir de ce qui est conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant, à chaque minute comptée et en quittant un champ modifié. L’infobulle du relevé indique le fichier. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis&#x202f;; c’est alors %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Options :</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Conserver le relevé, l’intervalle de rappel et le message d’une exécution à l’autre&#xa0;: repartir de ce qui est conservé dans FICHIER et l’y enregistrer lors d’une Pause, d’une Remise à zéro, en quittant, à chaque minute comptée et en quittant un champ modifié. L’infobulle du relevé indique le fichier. FICHIER suit un = (--keep-reading=FICHIER) ou vient en argument suivant (--keep-reading FICHIER) s’il ne commence pas par -. Un ~/ au début de FICHIER désigne votre dossier personnel. FICHIER peut être omis ou laissé vide (--keep-reading=)&#x202f;; c’est alors %1.</translation>
     </message>
 </context>
 <context>

@@ -192,11 +192,6 @@
         <translation>La cartella del file dopo --keep-reading, «%1», ha un nome che non è UTF-8 valido, quindi non può essere usata esattamente come indicato. Indicare il file con un percorso completo in UTF-8 o avviare il programma da un’altra cartella.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Conservare la lettura, l’intervallo del promemoria e il messaggio tra un avvio e l’altro: ripartire da quanto conservato in FILE e salvarlo lì quando si preme Pausa, Azzera o Esci, a ogni minuto contato e quando si lascia una casella modificata. Il suggerimento della lettura indica il file. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere; in tal caso è %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Conservare la lettura, l’intervallo del promemoria e il messaggio tra un avvio e l’altro: ripartire da quanto conservato in FILE e salvarlo lì quando si preme Pausa, Azzera o Esci, a ogni minuto contato e quando si lascia una casella modificata. Il suggerimento della lettura indica il file. FILE segue un = (--keep-reading=FILE) o viene come argomento successivo (--keep-reading FILE) se non comincia con -. Un ~/ all’inizio di FILE indica la propria cartella home. FILE si può omettere o lasciare vuoto (--keep-reading=); in tal caso è %1.</translation>
     </message>
 </context>
 <context>

@@ -191,11 +191,6 @@
         <translation>--keep-reading の後のファイルがあるフォルダー「%1」の名前が有効な UTF-8 ではないため、指定どおりに使うことができません。UTF-8 の絶対パスでファイルを指定するか、別のフォルダーから起動してください。</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します。ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中は1分ごと、また変更した欄から離れたときに、そこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略でき、その場合は %1 です。</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>オプション:</translation>
     </message>
@@ -220,6 +215,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します。ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中は1分ごと、また変更した欄から離れたときに、そこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルは = の後に続けるか (--keep-reading=ファイル)、- で始まらなければ次の引数として指定します (--keep-reading ファイル)。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略することも空にすることもでき (--keep-reading=)、その場合は %1 です。</translation>
     </message>
 </context>
 <context>

@@ -192,11 +192,6 @@
         <translation>De map van het bestand na --keep-reading, ‘%1’, heeft een naam die geen geldige UTF-8 is en kan dus niet precies zo worden gebruikt als hij is opgegeven. Geef het bestand op met een volledig pad in UTF-8, of start vanuit een andere map.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>De stand, het herinneringsinterval en het bericht bewaren tussen sessies: beginnen bij wat in BESTAND is bewaard en het daar opslaan bij Pauze, Nulstellen en Afsluiten, elke getelde minuut en bij het verlaten van een gewijzigd vak. De tooltip van de stand noemt het bestand. Een ~/ aan het begin van BESTAND staat voor uw persoonlijke map. BESTAND mag worden weggelaten; het is dan %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>De stand, het herinneringsinterval en het bericht bewaren tussen sessies: beginnen bij wat in BESTAND is bewaard en het daar opslaan bij Pauze, Nulstellen en Afsluiten, elke getelde minuut en bij het verlaten van een gewijzigd vak. De tooltip van de stand noemt het bestand. BESTAND volgt op een = (--keep-reading=BESTAND) of komt als volgend argument (--keep-reading BESTAND) als het niet met - begint. Een ~/ aan het begin van BESTAND staat voor uw persoonlijke map. BESTAND mag worden weggelaten of leeg gelaten (--keep-reading=); het is dan %1.</translation>
     </message>
 </context>
 <context>

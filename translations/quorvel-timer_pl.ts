@@ -193,11 +193,6 @@
         <translation>Katalog pliku po --keep-reading, „%1”, ma nazwę, która nie jest poprawnym UTF-8, więc nie można jej użyć dokładnie tak, jak ją podano. Podaj plik z pełną ścieżką w UTF-8 albo uruchom program z innego katalogu.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Zachowuj odczyt, odstęp przypomnień i treść przypomnienia między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć; wtedy jest to %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Opcje:</translation>
     </message>
@@ -222,6 +217,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Zachowuj odczyt, odstęp przypomnień i treść przypomnienia między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. PLIK podaje się po = (--keep-reading=PLIK) albo jako następny argument (--keep-reading PLIK), o ile nie zaczyna się od -. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć lub zostawić pusty (--keep-reading=); wtedy jest to %1.</translation>
     </message>
 </context>
 <context>

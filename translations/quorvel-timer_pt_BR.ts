@@ -192,11 +192,6 @@
         <translation>A pasta do arquivo depois de --keep-reading, “%1”, tem um nome que não é UTF-8 válido, por isso não pode ser usada exatamente como foi dada. Indique o arquivo com o caminho completo em UTF-8 ou inicie o programa a partir de outra pasta.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Manter a leitura, o intervalo do lembrete e a mensagem entre execuções: começar do que está mantido em ARQUIVO e salvar nele ao Pausar, Zerar e Sair, a cada minuto contado e ao sair de uma caixa alterada. A dica da leitura indica o arquivo. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido; nesse caso, é %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
@@ -221,6 +216,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Manter a leitura, o intervalo do lembrete e a mensagem entre execuções: começar do que está mantido em ARQUIVO e salvar nele ao Pausar, Zerar e Sair, a cada minuto contado e ao sair de uma caixa alterada. A dica da leitura indica o arquivo. ARQUIVO vem depois de um = (--keep-reading=ARQUIVO) ou como o argumento seguinte (--keep-reading ARQUIVO), se não começar com -. Um ~/ no início de ARQUIVO representa sua pasta pessoal. ARQUIVO pode ser omitido ou deixado vazio (--keep-reading=); nesse caso, é %1.</translation>
     </message>
 </context>
 <context>

@@ -193,11 +193,6 @@
         <translation>Имя папки файла после --keep-reading, «%1», не является допустимым UTF-8, поэтому его нельзя использовать в точности так, как оно задано. Укажите файл с полным путём в UTF-8 или запустите программу из другой папки.</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>Сохранять показания, интервал напоминания и сообщение между запусками: начинать с того, что сохранено в ФАЙЛЕ, и записывать это туда при паузе, сбросе, выходе, каждую минуту счёта и при уходе из изменённого поля. Всплывающая подсказка показаний называет файл. ~/ в начале ФАЙЛА обозначает вашу домашнюю папку. ФАЙЛ можно не указывать; тогда это %1.</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
@@ -222,6 +217,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>Сохранять показания, интервал напоминания и сообщение между запусками: начинать с того, что сохранено в ФАЙЛЕ, и записывать это туда при паузе, сбросе, выходе, каждую минуту счёта и при уходе из изменённого поля. Всплывающая подсказка показаний называет файл. ФАЙЛ указывается после = (--keep-reading=ФАЙЛ) или следующим аргументом (--keep-reading ФАЙЛ), если он не начинается с -. ~/ в начале ФАЙЛА обозначает вашу домашнюю папку. ФАЙЛ можно не указывать или оставить пустым (--keep-reading=); тогда это %1.</translation>
     </message>
 </context>
 <context>

@@ -191,11 +191,6 @@
         <translation>--keep-reading 后面的文件所在文件夹“%1”的名称不是有效的 UTF-8，因此无法按原样使用。请用 UTF-8 的完整路径指定文件，或从其他文件夹启动。</translation>
     </message>
     <message>
-        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. A leading ~/ in FILE stands for your home folder. FILE may be left out; it is then %1.</source>
-        <extracomment>FILE is the name given the file above; %1 is the default file.</extracomment>
-        <translation>在多次运行之间保留读数、提醒间隔和消息：从“文件”中保留的内容开始，并在暂停、重置、退出时、计时中的每一分钟以及离开已修改的输入框时保存到其中。读数的工具提示会显示该文件。“文件”开头的 ~/ 表示您的主文件夹。“文件”可以省略，此时为 %1。</translation>
-    </message>
-    <message>
         <source>Options:</source>
         <translation>选项：</translation>
     </message>
@@ -220,6 +215,11 @@
         <source>[options]</source>
         <extracomment>Shown after the program in the usage line.</extracomment>
         <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
+        <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
+        <translation>在多次运行之间保留读数、提醒间隔和消息：从“文件”中保留的内容开始，并在暂停、重置、退出时、计时中的每一分钟以及离开已修改的输入框时保存到其中。读数的工具提示会显示该文件。“文件”可以跟在 = 之后（--keep-reading=文件），也可以作为下一个参数（--keep-reading 文件），后者不能以 - 开头。“文件”开头的 ~/ 表示您的主文件夹。“文件”可以省略或留空（--keep-reading=），此时为 %1。</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ cli_checks() {   # cli_checks BINARY WHERE
   check "$where: --version prints the version" bash -c "[ \"\$(env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --version)\" = 'Quorvel Timer $version' ]"
   check "$where: --help describes the options" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -q -- '--version'"
   check "$where: --help shows the file as optional" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -qF -- '--keep-reading[=FILE]'"
+  # Joined over the help's wrapped lines.
+  check "$where: --help names each way of giving the file, and the empty one" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | tr -s ' \n' '  ' | grep -F -- '(--keep-reading=FILE)' | grep -F -- '(--keep-reading FILE)' | grep -qF -- '(--keep-reading=)'"
   check "$where: --help-all adds Qt's options" bash -c "env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help-all | grep -q -- '--platform <name' && ! env -u DISPLAY QT_QPA_PLATFORM=xcb '$bin' --help | grep -q -- '--platform'"
   local out rc
   out=$(headless "$bin" stray 2>&1); rc=$?
