@@ -78,6 +78,14 @@ set(ENV{SOURCE_DATE_EPOCH} ${QUORVEL_SOURCE_DATE_EPOCH})
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
                       "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
+  # The compiler's working folder is the debug information's compilation
+  # folder: the build tree's top with Ninja, the target's own folder with
+  # Makefiles. Both are named "." (the folder itself; what lies under it keeps
+  # its place in the build tree), so that either generator gives the same bytes.
+  set(target_dir "$<TARGET_PROPERTY:BINARY_DIR>")
+  add_compile_options(
+    "$<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${target_dir}=.>"
+    "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<STREQUAL:${target_dir},${PROJECT_BINARY_DIR}>>>:-ffile-prefix-map=${target_dir}/=./$<PATH:RELATIVE_PATH,${target_dir},${PROJECT_BINARY_DIR}>/>")
 endif()
 
 # Nor a link time in the PE headers of Windows programs.

@@ -40,7 +40,7 @@ run=("${build[@]}")
 # image (mkfs.vfat, mounted with fusefat) and a folder seen twice (bindfs).
 test=("${build[@]}" "${suites[@]}" "${session[@]}" "${a11y[@]}" fonts-wqy-microhei locales x11-apps xterm weston
       xwayland qt6-wayland orca qt6ct desktop-file-utils appstream gir1.2-appstream-1.0 dpkg-dev file lintian man-db groff-base gettext
-      diffoscope-minimal "${imagemagick[@]}"
+      diffoscope-minimal "${imagemagick[@]}" make
       clang libclang-rt-14-dev
       xfwm4 metacity fluxbox icewm kwin-x11 mutter i3-wm wmctrl
       dosfstools fusefat bindfs)

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from the same sources, as the README says,
 # in two trees at different paths, at different times, with another umask,
-# time zone and locale, and compares the bytes; diffoscope shows what differs.
+# time zone and locale, and with CMake's two generators (Ninja, as the presets
+# use, and Unix Makefiles, its default), and compares the bytes; diffoscope
+# shows what differs.
 # The first tree is a clone of the checkout's last commit (a copy outside
 # git), the second the source package made from the first, without git.
 # Usage: reproducible_test.sh
@@ -19,10 +21,10 @@ check() {   # check DESCRIPTION COMMAND...
 other_locale=$(locale -a 2>/dev/null | grep -viE '^c\.utf-?8$' | grep -viE '^(c|posix)$' | head -n 1)
 other_zone=America/New_York
 [ -e /usr/share/zoneinfo/$other_zone ] || other_zone=EST5EDT,M3.2.0,M11.1.0
-build() {   # build SOURCES BUILD_DIR PACKAGE_DIR UMASK TZ LOCALE
-  echo "building $1 in $2: umask $4, TZ=$5, LC_ALL=$6"
+build() {   # build SOURCES BUILD_DIR PACKAGE_DIR UMASK TZ LOCALE GENERATOR
+  echo "building $1 in $2: umask $4, TZ=$5, LC_ALL=$6, $7"
   if ! (umask "$4"; export TZ=$5 LC_ALL=$6; unset SOURCE_DATE_EPOCH
-        cmake -S "$1" -B "$2" -G Ninja -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
+        cmake -S "$1" -B "$2" -G "$7" -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
         cmake --build "$2" -j "$(nproc)" --target quorvel-timer compressed_docs &&
         cpack --config "$2/CPackConfig.cmake" -B "$3") >"$3.log" 2>&1; then
     cat "$3.log"; echo "FAIL  the build in $2"; exit 1
@@ -44,11 +46,11 @@ else
   tar -C "$source" --exclude='./build*' -cf - . | tar -C "$one/src" -m -xf - || exit 1
 fi
 # The first as the README's commands run, in the sources.
-build "$one/src" "$one/src/build" "$one/package" 022 UTC C.UTF-8
+build "$one/src" "$one/src/build" "$one/package" 022 UTC C.UTF-8 Ninja
 check "cpack makes the source package" cpack --config "$one/src/build/CPackSourceConfig.cmake" -B "$two/source-package"
 tar -C "$two" -xf "$(ls "$two"/source-package/*.tar.* | head -n 1)" || exit 1
-# The second beside its sources.
-build "$(ls -d "$two"/*-Source)" "$two/build" "$two/package" 077 "$other_zone" "${other_locale:-C}"
+# The second beside its sources, by the other generator.
+build "$(ls -d "$two"/*-Source)" "$two/build" "$two/package" 077 "$other_zone" "${other_locale:-C}" "Unix Makefiles"
 
 deb_one=$(ls "$one"/package/*.deb)
 deb_two=$(ls "$two"/package/*.deb)
