@@ -651,7 +651,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>هناك %1 (العملية %2) آخر يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
+        <translation>هناك %1 آخر (العملية %2) يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
 
 لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
     </message>
@@ -720,7 +720,7 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
         <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
-        <translation>فاصل التذكير المحفوظ في «%1»، وهو «%2»، ليس عددًا من الدقائق من %4 إلى %5. الفاصل بدلًا منه %3، وسيُستبدل المحفوظ عند الحفظ التالي.</translation>
+        <translation>فاصل التذكير المحفوظ في «%1»، وهو «%2»، ليس عددًا من الدقائق من %4 إلى %5. سيُستخدم بدلًا منه الفاصل %3، وسيُستبدل المحفوظ عند الحفظ التالي.</translation>
     </message>
 </context>
 <context>
