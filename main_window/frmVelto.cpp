@@ -245,6 +245,7 @@ void frmVelto::setBeep(std::function<void()> b)
 
 void frmVelto::setClock(std::function<qint64()> c)
 {
+    givenClock = c;
     ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 
@@ -269,7 +270,7 @@ void frmVelto::tickUnshown()
     const bool resetPending = state.Reset;
     const auto result = state.tick(interval);
     if (result.reminderDue) {
-        frMessage::open(reminderTextBox->text());
+        frMessage::open(reminderTextBox->text(), givenClock);
         beep();
     }
     // A reset, and every whole minute counted, so that a crash loses at

@@ -63,7 +63,8 @@ public:
     // Replaces the system beep, e.g. to count beeps.
     void setBeep(std::function<void()> beep);
     // Replaces the monotonic clock (milliseconds) that paces the ticks, from
-    // now on; an empty one puts the window's own back.
+    // now on, and by which a reminder opened from now on tells whether it can
+    // have been seen; an empty one puts the window's own back.
     void setClock(std::function<qint64()> clock);
 
 public slots:
@@ -114,6 +115,9 @@ private:
     std::optional<int> ticksAhead() const;
 
     std::function<void()> beep;
+    // The clock that setClock() gave, for the reminders: they may outlive
+    // the window, and so its own clock.
+    std::function<qint64()> givenClock;
     main_window::SavePolicy* saving;
     std::unique_ptr<main_window::ReadingNotes> notes;
     QElapsedTimer elapsed;

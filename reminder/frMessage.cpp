@@ -101,7 +101,7 @@ QString shortfall()
 
 } // namespace
 
-frMessage::frMessage(const QString& message)
+frMessage::frMessage(const QString& message, std::function<qint64()> clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       messageLabel(new QLabel(this)),
       //: The button that closes the reminder.
@@ -125,7 +125,7 @@ frMessage::frMessage(const QString& message)
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     // As on the main window.
     dialogs::pressOnReturn(okButton);
-    keys = new reminder::KeysOnceSeen(this, okButton);
+    keys = new reminder::KeysOnceSeen(this, okButton, std::move(clock));
 
     // It opens while the user may be typing elsewhere: the keys stay there.
     // Qt reads this when it makes the native window.
@@ -185,11 +185,11 @@ frMessage::frMessage(const QString& message)
     messageLabel->setAccessibleName(message);
 }
 
-frMessage* frMessage::open(const QString& message)
+frMessage* frMessage::open(const QString& message, std::function<qint64()> clock)
 {
     const bool created = !current;
     if (created)
-        current = new frMessage(message);
+        current = new frMessage(message, std::move(clock));
     // The window manager may let the user minimise it; a due reminder
     // brings it back, without taking the keyboard from the program the
     // user is typing in.

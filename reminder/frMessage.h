@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -11,14 +13,16 @@ namespace reminder {
 class KeysOnceSeen;
 }
 
-// The always-on-top reminder. At most one exists; it takes its message once,
-// when it is created, and is destroyed when it is closed.
+// The always-on-top reminder. At most one exists; it takes its message and
+// its clock once, when it is created, and is destroyed when it is closed.
 class frMessage : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the open reminder again, or creates one showing this message.
-    static frMessage* open(const QString& message);
+    // Shows the open reminder again, or creates one showing this message,
+    // which tells by `clock` (monotonic, in milliseconds; the system's
+    // unless given) whether the user can have seen it.
+    static frMessage* open(const QString& message, std::function<qint64()> clock = {});
 
     // The open reminder, if any.
     static frMessage* instance();
@@ -31,7 +35,7 @@ public:
     QPushButton* okButton;
 
 private:
-    explicit frMessage(const QString& message);
+    frMessage(const QString& message, std::function<qint64()> clock);
 
     reminder::KeysOnceSeen* keys;
 

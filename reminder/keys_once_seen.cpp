@@ -8,8 +8,13 @@
 
 namespace reminder {
 
-KeysOnceSeen::KeysOnceSeen(QWidget* w, QPushButton* b) : QObject(w), window(w), button(b)
+KeysOnceSeen::KeysOnceSeen(QWidget* w, QPushButton* b, std::function<qint64()> c)
+    : QObject(w), window(w), button(b), clock(std::move(c))
 {
+    if (!clock) {
+        systemClock.start();
+        clock = [this] { return systemClock.elapsed(); };
+    }
     window->installEventFilter(this);
     // After the button's own filters, so that this one sees the keys first.
     button->installEventFilter(this);
@@ -17,14 +22,19 @@ KeysOnceSeen::KeysOnceSeen(QWidget* w, QPushButton* b) : QObject(w), window(w), 
 
 void KeysOnceSeen::appeared()
 {
-    since.start();
+    appearedAt = clock();
     byUser = false;
     activated = false;
 }
 
+bool KeysOnceSeen::appearedMoreThan(std::chrono::milliseconds span) const
+{
+    return appearedAt && clock() - *appearedAt > span.count();
+}
+
 bool KeysOnceSeen::guarding() const
 {
-    return !byUser && since.isValid() && !since.hasExpired(delay.count());
+    return !byUser && appearedAt && !appearedMoreThan(delay);
 }
 
 bool KeysOnceSeen::eventFilter(QObject* watched, QEvent* event)
@@ -34,7 +44,7 @@ bool KeysOnceSeen::eventFilter(QObject* watched, QEvent* event)
         if (watched != window)
             break;
         activated = true;
-        if (since.isValid() && since.hasExpired(windowManagerActivation.count()))
+        if (appearedMoreThan(windowManagerActivation))
             byUser = true;
         break;
     case QEvent::MouseButtonPress:

@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -28,8 +30,9 @@ public:
     // a user who activates it (Alt+Tab, a click) has had to see it first.
     static constexpr std::chrono::milliseconds windowManagerActivation{150};
 
-    // Watches the window and the button its keys go to.
-    KeysOnceSeen(QWidget* window, QPushButton* button);
+    // Watches the window and the button its keys go to, by a monotonic
+    // clock in milliseconds (the system's, unless one is given).
+    KeysOnceSeen(QWidget* window, QPushButton* button, std::function<qint64()> clock = {});
 
     // The window has just appeared (opened, brought back or restored) while
     // the user worked elsewhere: until `delay` has passed, or the user has
@@ -48,10 +51,14 @@ protected:
 
 private:
     bool guarding() const;
+    // Whether more than `span` has passed since the window appeared.
+    bool appearedMoreThan(std::chrono::milliseconds span) const;
 
     QWidget* window;
     QPushButton* button;
-    QElapsedTimer since;
+    QElapsedTimer systemClock;
+    std::function<qint64()> clock;
+    std::optional<qint64> appearedAt;
     bool byUser = true;
     bool activated = false;
     // Keys pressed while guarding: their repeats, and a press that the X

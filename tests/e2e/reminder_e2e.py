@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real program on a real X server: a reminder after one minute of counting.
+"""The real program on a real X server: a reminder at the first minute of
+counting, from a kept reading ten seconds before it, and again a minute later.
 
 Usage: reminder_e2e.py PROGRAM BELL_LISTENER   (run inside dbus-run-session)
 """
@@ -17,6 +18,9 @@ from a11y import accessible_names, start_accessibility_bus  # noqa: E402
 from report import Report  # noqa: E402
 
 MESSAGE = "Stand up and stretch"
+# Ten seconds before the first minute: time to start it and look before the
+# reminder falls due.
+KEPT = "[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= 50\nTenths= 0\n"
 
 
 def show_log(log):
@@ -31,12 +35,15 @@ def main(program, bell_listener):
     report = Report()
     check = report.check
 
-    with XSession() as x:
+    with XSession() as x, tempfile.TemporaryDirectory() as folder:
         bells = Bells(x, bell_listener)
         start_accessibility_bus(x)
         env = dict(x.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        kept = os.path.join(folder, "Velto.ini")
+        with open(kept, "w") as f:
+            f.write(KEPT)
         app_log = tempfile.TemporaryFile(mode="w+")
-        app = x.spawn([program], env=env, stderr=app_log)
+        app = x.spawn([program, f"--keep-reading={kept}"], env=env, stderr=app_log)
         atexit.register(show_log, app_log)
         main = x.wait_window("^Quorvel Timer - ", 20)
         geometry = x.run(["xdotool", "getwindowgeometry", str(main)])
@@ -47,7 +54,7 @@ def main(program, bell_listener):
               f"the window manager offers neither maximising nor resizing it ({sorted(allowed)})")
         check(kept, f"a double click on its title bar leaves it as it is ({seen})")
 
-        wait_for(lambda: ("label", "000000:00:00.0") in accessible_names("Quorvel Timer"), 20,
+        wait_for(lambda: ("label", "000000:00:50.0") in accessible_names("Quorvel Timer"), 20,
                  "the reading through assistive technology")
         names = accessible_names("Quorvel Timer")
         check(("text", "Reminder Interval (mins)") in names, "the interval box is named by its label")
@@ -66,14 +73,14 @@ def main(program, bell_listener):
         other = x.spawn(["xlogo", "-geometry", "400x300+0+0"])
         logo = x.wait_window("^xlogo$", 10)
 
-        wait_for(lambda: ("label", "000000:00:01.0") in accessible_names("Quorvel Timer") or
-                 any(n.startswith("000000:00:0") and n > "000000:00:01" for _, n in accessible_names("Quorvel Timer")),
+        wait_for(lambda: any(n.startswith("000000:00:5") and n >= "000000:00:51.0"
+                             for _, n in accessible_names("Quorvel Timer")),
                  10, "the reading to advance", poll=0.2)
         check(not x.windows("^Reminder$"), "no reminder before the first minute")
 
-        reminder = x.wait_window("^Reminder$", 75)
+        reminder = x.wait_window("^Reminder$", 25)
         elapsed = time.monotonic() - started
-        check(59.5 <= elapsed <= 63, f"reminder after one minute of counting ({elapsed:.1f} s)")
+        check(9.5 <= elapsed <= 13, f"reminder at the first minute, ten seconds of counting later ({elapsed:.1f} s)")
         check("_NET_WM_STATE_ABOVE" in x.prop(reminder, "_NET_WM_STATE"), "reminder has _NET_WM_STATE_ABOVE")
         # A title bar and the sizable border, but no window menu and no
         # minimise, maximise or close button, in both of Motif's fields:

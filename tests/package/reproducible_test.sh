@@ -25,8 +25,8 @@ build() {   # build SOURCES BUILD_DIR PACKAGE_DIR UMASK TZ LOCALE GENERATOR
   echo "building $1 in $2: umask $4, TZ=$5, LC_ALL=$6, $7"
   if ! (umask "$4"; export TZ=$5 LC_ALL=$6; unset SOURCE_DATE_EPOCH
         cmake -S "$1" -B "$2" -G "$7" -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCH=OFF &&
-        cmake --build "$2" -j "$(nproc)" --target quorvel-timer compressed_docs &&
-        cpack --config "$2/CPackConfig.cmake" -B "$3") >"$3.log" 2>&1; then
+        nice -n 19 cmake --build "$2" -j "$(nproc)" --target quorvel-timer compressed_docs &&
+        nice -n 19 cpack --config "$2/CPackConfig.cmake" -B "$3") >"$3.log" 2>&1; then
     cat "$3.log"; echo "FAIL  the build in $2"; exit 1
   fi
 }

@@ -39,6 +39,9 @@ class ReminderTest : public QObject {
 
     QPointer<frmVelto> w;
     int beeps = 0;
+    // The main window's clock, in milliseconds, and so the reminder's: it
+    // stands still but where a test moves it.
+    qint64 now = 0;
 
     // Runs counting ticks from `reading` until a reminder falls due.
     void remindAt(meter::Reading reading)
@@ -52,7 +55,8 @@ private slots:
     void init()
     {
         beeps = 0;
-        w = openMainWindow();
+        now = 0;
+        w = openMainWindow([this](frmVelto* f) { f->setClock([this] { return now; }); });
         w->setBeep([this] {
             ++beeps;
             QVERIFY2(frMessage::instance() && frMessage::instance()->isVisible(),
@@ -123,11 +127,11 @@ private slots:
     void toScreenReaders()
     {
         QFETCH(QString, before);
-        const auto notification = [](frMessage* r) -> QAccessibleInterface* {
+        const auto notification = [](frMessage* r) -> QObject* {
             for (QObject* child : r->children())
                 if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(child);
                     i && i->role() == QAccessible::Notification)
-                    return i;
+                    return child;
             return nullptr;
         };
         // Time for the window manager's activation, and for the notification
@@ -154,6 +158,8 @@ private slots:
         settled();
         const bool toldAtOpening = notification(r);
         QVERIFY2((activations.count > 0) != toldAtOpening, "at opening, the activation or a notification, not both");
+        // What follows is told anew, or not at all.
+        delete notification(r);
 
         w->reminderTextBox->setText(QStringLiteral("Stretch your legs"));
         if (before.isEmpty()) {
@@ -172,14 +178,14 @@ private slots:
         remindAt({0, 10, 0, 0});
         QCOMPARE(frMessage::instance(), r.data());
         settled();
-        QAccessibleInterface* told = notification(r);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notification(r));
         if (activations.count == 0) {
             // Not presented by an activation: told.
             QVERIFY(told);
             QCOMPARE(told->parent()->object(), r.data());
             QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Reminder"));
             QCOMPARE(told->text(QAccessible::Description), QStringLiteral("Remember to Save"));
-        } else if (!toldAtOpening) {
+        } else {
             QVERIFY2(!told, "activated as it came back: no notification besides");
         }
     }
@@ -238,7 +244,8 @@ private slots:
         r->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(r));
         QCOMPARE(QApplication::focusWidget(), r->okButton);
-        QTest::qWait(int(reminder::KeysOnceSeen::delay.count()) + 100);
+        // A moment later, by the window's clock.
+        now += reminder::KeysOnceSeen::delay.count() + 1;
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         if (repeat) {
             QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
@@ -287,7 +294,7 @@ private slots:
             QTest::keyPress(window, Qt::Key(key));
         settle();
         QVERIFY2(r, "a key pressed as it appeared answers nothing");
-        QTest::qWait(int(reminder::KeysOnceSeen::delay.count()) + 100);
+        now += reminder::KeysOnceSeen::delay.count() + 1;
         if (first == QLatin1String("hold")) {
             for (bool flagged : {true, false}) {
                 sendHeldKey(r, key, Qt::NoModifier, flagged);
