@@ -690,7 +690,7 @@ Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht aufbewahr
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: Der Zähler, der seinen Stand in „%2“ speichert, läuft bereits und wurde in den Vordergrund geholt.
 </translation>
     </message>

@@ -690,7 +690,7 @@ Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: el contador que guarda su lectura en «%2» ya está en marcha, y se ha traído al frente.
 </translation>
     </message>

@@ -690,7 +690,7 @@ Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#x
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1&#xa0;: le compteur qui conserve son relevé dans «&#xa0;%2&#xa0;» est déjà lancé, et a été mis au premier plan.
 </translation>
     </message>

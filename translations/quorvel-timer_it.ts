@@ -690,7 +690,7 @@ Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), q
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: il contatore che conserva la sua lettura in «%2» è già in esecuzione ed è stato portato in primo piano.
 </translation>
     </message>

@@ -690,7 +690,7 @@ Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hi
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: de meter die zijn stand in ‘%2’ bewaart, draait al en is naar voren gehaald.
 </translation>
     </message>

@@ -695,7 +695,7 @@ Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w ty
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: licznik, który zachowuje odczyt w „%2”, już działa i został przeniesiony na wierzch.
 </translation>
     </message>

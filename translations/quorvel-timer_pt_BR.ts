@@ -690,7 +690,7 @@ Este horímetro também não consegue manter a própria leitura em “%2” (%3)
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: o horímetro que mantém sua leitura em “%2” já está em execução e foi trazido para a frente.
 </translation>
     </message>

@@ -695,7 +695,7 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: счётчик, который хранит показания в «%2», уже запущен и выведен на передний план.
 </translation>
     </message>

@@ -685,7 +685,7 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1：将读数保存在“%2”中的计时器已在运行，已将其调到前台。
 </translation>
     </message>

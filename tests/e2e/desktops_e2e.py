@@ -13,13 +13,14 @@ Usage: desktops_e2e.py PROGRAM BELL_LISTENER [WINDOW_MANAGER...]
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import WINDOW_MANAGERS, Bells, XSession, eventually, wait_for  # noqa: E402
+from xsession import TIMEOUT_SCALE, WINDOW_MANAGERS, Bells, XSession, eventually, wait_for  # noqa: E402
 from report import Report  # noqa: E402
 
 APP = "Quorvel Timer"
@@ -30,6 +31,11 @@ ALL_DESKTOPS = 0xFFFFFFFF
 # The key (xdotool's names, pressed while Alt is held) that brings the next
 # window forward, and whether repeating it goes on through the windows.
 NEXT_WINDOW = {}
+# Those that focus each window in turn while Alt is held, reordering their
+# list as Alt is let go: the user holds Alt and presses Tab until the window
+# has the keyboard (tries of Alt+Tab, Alt+Tab+Tab, ... each reorder the list
+# and may never come to it).
+FOCUS_WHILE_CYCLING = {"fluxbox"}
 # i3 has no such list: its focus keys (Alt+j, k, l and ; in its default
 # keys) go from tile to tile, Alt+space between the tiles and the windows
 # that float (the notes).
@@ -206,24 +212,42 @@ class Desk:
         print(f"      only these happened: {[s is not None for s in seen]}", flush=True)
         return typed, False
 
+    def title(self, window):
+        return repr(self.x.run(["xdotool", "getwindowname", str(window)]).strip()) if window else "nothing"
+
     def reach(self, window, back_to):
         """Brings `window` forward with the window manager's own keys, from
-        `back_to` having the keyboard; returns the keys that did."""
+        `back_to` having the keyboard; returns the keys that did, and what
+        each try reached."""
+        tries = []
         if self.wm == "i3":
             for keys in I3_FOCUS:
                 for key in keys:
                     self.x.key(key)
                 if eventually(lambda: focused(self.x) == window, 2):
-                    return ", ".join(keys)
+                    return ", ".join(keys), tries
+                tries.append(f"{', '.join(keys)}: {self.title(focused(self.x))}")
                 self.give_keyboard(back_to)
-            return None
+            return None, tries
         key = NEXT_WINDOW.get(self.wm, "Tab")
+        if self.wm in FOCUS_WHILE_CYCLING:
+            self.x.run(["xdotool", "keydown", "alt"])
+            try:
+                for presses in range(1, 9):
+                    self.x.run(["xdotool", "key", key])
+                    if eventually(lambda: focused(self.x) == window, 2):
+                        return f"Alt+{'+'.join([key] * presses)}", tries
+                    tries.append(f"{presses}: {self.title(focused(self.x))}")
+            finally:
+                self.x.run(["xdotool", "keyup", "alt"])
+            return None, tries
         for presses in range(1, 6):
             self.x.run(["xdotool", "keydown", "alt"] + ["key", key] * presses + ["keyup", "alt"])
             if eventually(lambda: focused(self.x) == window, 2):
-                return f"Alt+{'+'.join([key] * presses)}"
+                return f"Alt+{'+'.join([key] * presses)}", tries
+            tries.append(f"{presses}: {self.title(focused(self.x))}")
             self.give_keyboard(back_to)
-        return None
+        return None, tries
 
     def seen_over(self, window, term, what):
         """Checks that `window` is drawn over xterm, on the workspace in
@@ -330,20 +354,21 @@ def one(wm, program, bell_listener):
             answered = False
             if saving is not None and check(note is not None, f"{wm}: the save-failure note is open"):
                 desk.seen_over(note, term, "the note")
-                keys = desk.reach(note, term)
+                keys, tries = desk.reach(note, term)
                 figures["note reached"] = keys
-                if check(keys, f"{wm}: the window manager's key reaches the note: {describe(x, focused(x))}"):
+                if check(keys, f"{wm}: the window manager's key reaches the note: it reached {tries}"):
                     x.key("Return")
                     answered = check(eventually(lambda: not x.windows(f"^{APP}$"), 5), f"{wm}: Return then answers it")
                 desk.give_keyboard(term)
 
             # Over a fullscreen xterm: a third meter's reminder, due 6 s
-            # after its Start.
+            # after its Start (its bell counted from before its Start, in
+            # case xterm became fullscreen only later).
+            rung = bells.count()
             over_full, _ = desk.start(os.path.join(folder, "Full.ini"), 54, "1")
             desk.give_keyboard(term)
             x.run(["wmctrl", "-i", "-r", str(term), "-b", "add,fullscreen"])
             check(eventually(lambda: "FULLSCREEN" in states(x, term), 5), f"{wm}: xterm is fullscreen")
-            rung = bells.count()
             start = os.path.getsize(out)
             typed, happened = desk.type_until([lambda: bells.count() > rung])
             check(happened, f"{wm}: the reminder over fullscreen xterm rang")
@@ -366,7 +391,8 @@ def one(wm, program, bell_listener):
             eventually(lambda: "FULLSCREEN" not in states(x, term), 5)
 
             # Minimised, then the user goes to the second workspace; the next
-            # reminder is due 70 s after Start.
+            # reminder is due 70 s after Start (its bell counted from now).
+            rung = bells.count()
             if reminder is not None:
                 x.run(["xdotool", "windowminimize", "--sync", str(reminder)])
                 minimised = eventually(lambda: "HIDDEN" in states(x, reminder) or not viewable(x, reminder), 3)
@@ -378,7 +404,6 @@ def one(wm, program, bell_listener):
                 eventually(lambda: desk.current_desktop() in (1, None), 3)
                 desk.give_keyboard(term)
                 time.sleep(max(0, started + 66 - time.monotonic()))
-                rung = bells.count()
                 start = os.path.getsize(out)
                 typed, happened = desk.type_until([lambda: bells.count() > rung])
                 check(happened, f"{wm}: the next reminder rang while typing")
@@ -390,9 +415,9 @@ def one(wm, program, bell_listener):
                 back = desk.reminders()
                 if check(back, f"{wm}: the reminder is back"):
                     desk.seen_over(back[0], term, "the reminder come back")
-                    keys = desk.reach(back[0], term)
+                    keys, tries = desk.reach(back[0], term)
                     figures["reminder reached"] = keys
-                    if check(keys, f"{wm}: the window manager's key reaches the reminder: {describe(x, focused(x))}"):
+                    if check(keys, f"{wm}: the window manager's key reaches the reminder: it reached {tries}"):
                         x.key("Return")
                         check(eventually(lambda: not desk.reminders(), 5), f"{wm}: Return then presses OK")
                 if answered:
@@ -409,18 +434,53 @@ def one(wm, program, bell_listener):
     return report.close()
 
 
+def not_ok(wm, out):
+    """A run's failed checks (they name the window manager), and the error
+    that ended it if one did."""
+    lines = [line.removeprefix("FAIL").strip() for line in out.splitlines() if line.startswith("FAIL")]
+    ended = [f"{wm}: {line}" for line in out.splitlines() if re.match(r"\w+(Error|Exception|Expired)\b", line)]
+    return lines + ended[-1:]
+
+
 def main(program, bell_listener, wms):
     if len(wms) == 1:
+        # Ended from outside, it still ends what it started.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         return one(wms[0], program, bell_listener)
-    # Side by side, each in a process of its own; their reports in order.
+    # Side by side, each in a process of its own; the passed ones in a line
+    # each, the failed ones whole, then every failed check again, so that a
+    # log cut short at either end still shows them.
     runs = {wm: subprocess.Popen([sys.executable, __file__, program, bell_listener, wm], stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, text=True) for wm in wms}
-    failed = []
+    outs = {}
+    deadline = time.monotonic() + 240 * TIMEOUT_SCALE   # within ctest's 300 s
     for wm, run in runs.items():
-        out, _ = run.communicate()
-        print(f"===== {wm}\n{out}", flush=True)
-        if run.returncode != 0:
-            failed.append(wm)
+        try:
+            out, _ = run.communicate(timeout=max(1, deadline - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            run.terminate()   # it ends its X session on the way
+            try:
+                out, _ = run.communicate(timeout=20)
+            except subprocess.TimeoutExpired:
+                run.kill()
+                out, _ = run.communicate()
+            out += f"\nTimeoutExpired: {wm}'s run did not end within {240 * TIMEOUT_SCALE:.0f} s\n"
+        outs[wm] = (run.returncode, out)
+    failed = [wm for wm, (rc, _) in outs.items() if rc != 0]
+    print(f"desktops_e2e: failed under {', '.join(failed)} (each failed check is listed at the end)" if failed
+          else "desktops_e2e: passed under all", flush=True)
+    for wm, (rc, out) in outs.items():
+        if rc == 0:
+            kept = [line for line in out.splitlines() if re.match(r"(skip|note|figures) ", line)]
+            total = re.findall(r"^\d+ passed, \d+ failed$", out, re.M)
+            print(f"===== {wm}: {total[-1] if total else 'passed'}\n" + "\n".join(kept), flush=True)
+    for wm in failed:
+        print(f"===== {wm}: FAILED\n{outs[wm][1]}", flush=True)
+    if failed:
+        print("===== not ok:")
+        for wm in failed:
+            for line in not_ok(wm, outs[wm][1]) or [f"{wm}: exit code {outs[wm][0]}"]:
+                print(f"not ok {line}")
     print(f"failed under: {', '.join(failed) or 'none'}")
     return 1 if failed else 0
 

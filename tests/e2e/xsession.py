@@ -78,8 +78,12 @@ class XSession(Processes):
 
     def start(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: by default the server resets as its last client leaves,
+        # and a client connecting meanwhile is refused ("cannot open
+        # display"); before the window manager is up, the polls for it are
+        # such clients (seen on a loaded machine).
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         os.close(write_fd)
@@ -132,6 +136,12 @@ class XSession(Processes):
         elif self.wm == "metacity":
             argv = ["metacity", "--sm-disable", "--no-composite"]
         elif self.wm == "fluxbox":
+            # Without a wallpaper: fluxbox would run fbsetbg, which finds no
+            # program to set one and says so in an xmessage window, at a
+            # moment of its own, that takes the keyboard and joins Alt+Tab.
+            os.makedirs(os.path.join(self.home, ".fluxbox"))
+            with open(os.path.join(self.home, ".fluxbox", "overlay"), "w") as f:
+                f.write("background: unset\n")
             argv = ["fluxbox"]
         elif self.wm == "icewm":
             argv = ["icewm"]
