@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace app {
 
 std::optional<int> launch(const CommandLine::Options& options)
@@ -41,6 +43,9 @@ std::optional<int> launch(const CommandLine::Options& options)
             dialogs::ask(dialogs::Message(keeping_messages::told(*held)), nullptr);
             return 1;
         }
+        if (const auto& without = store->lockedWithout())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(keeping_messages::told(*without, true)));
     }
     auto* window = new frmVelto;
     QObject::connect(ends.get(), &platform::EndRequests::received, window, &frmVelto::saveForTheEnd);

@@ -36,7 +36,7 @@ from forward_checks import check_come_forward  # noqa: E402
 from install_folder_checks import check_folder_spellings  # noqa: E402
 from installed_checks import check_install_folders, check_installed  # noqa: E402
 from package_checks import check_no_build_paths, check_reproducible  # noqa: E402
-from portable_checks import check_read_only_medium, check_zip  # noqa: E402
+from portable_checks import check_read_only_medium, check_written_meanwhile, check_zip  # noqa: E402
 from redirected_text_checks import check_redirected_text  # noqa: E402
 from reminder_checks import check_reminder_out_of_sight  # noqa: E402
 from suite_checks import run_suites  # noqa: E402
@@ -73,6 +73,8 @@ def main(argv):
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
             parts.append(("the zip on a read-only medium",
                           lambda: check_read_only_medium(report, x, tmp, args.zip, args.window_probe, layout)))
+            parts.append(("the kept file written meanwhile",
+                          lambda: check_written_meanwhile(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
                                                                                args.window_probe)))
             parts.append(("redirected text", lambda: check_redirected_text(report, x, tmp, args.zip)))
