@@ -6,13 +6,15 @@
 // already ($XDG_RUNTIME_DIR/quorvel-timer, or /tmp/quorvel-timer-<uid>),
 // named by what the file is, as its lock there is: no other user can reach
 // or take that folder, and each side checks that the other is the same
-// user. On Windows, a named pipe of the user's, for the user alone.
+// user. On Windows, a named pipe named by the user and by what the lock
+// file is, owned by the user and open to the user alone.
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace app {
 
@@ -28,12 +30,22 @@ public:
     ~ForwardCalls() override;
 
 private:
+    std::function<void(const QByteArray&)> comeForward;
+#ifdef Q_OS_WIN
+    friend class Caller;
+    // Opens the next instance of the pipe for the next caller, unless one
+    // is open already.
+    void listen();
+
+    std::wstring name;
+    void* security = nullptr;   // the pipe's owner and access, for the user alone
+#else
     void accept();
 
-    std::function<void(const QByteArray&)> comeForward;
     int listening = -1;
     QByteArray path;
     qulonglong made = 0;   // the socket file's inode, to remove only its own
+#endif
 };
 
 // For a second start that the lock refused: asks the meter keeping `kept`
@@ -45,6 +57,11 @@ bool askToComeForward(const QString& kept);
 #ifdef Q_OS_UNIX
 // The socket for the meter keeping `kept`; empty where there can be none.
 QByteArray callPath(const QString& kept);
+#endif
+#ifdef Q_OS_WIN
+// The pipe for the meter keeping `kept` (while it holds the lock file);
+// empty where there can be none.
+std::wstring pipeName(const QString& kept);
 #endif
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringDecoder>
@@ -21,6 +22,11 @@
 #include <utility>
 #include <string_view>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace CommandLine {
 
@@ -142,6 +148,23 @@ QString forTerminal(const QString& path, const QString& sentence)
 {
     return sentence.isRightToLeft() ? keeping_messages::path(path) : QDir::toNativeSeparators(path);
 }
+
+#ifdef Q_OS_UNIX
+// The home folder of the user `name`, from the user database; empty where
+// no such user is known.
+QString homeOf(const QString& name)
+{
+    const QByteArray user = name.toLocal8Bit();
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry {};
+    passwd* found = nullptr;
+    if (user.isEmpty() || ::getpwnam_r(user.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
+        || !found->pw_dir || found->pw_dir[0] != '/')
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+#endif
 
 bool keepsAFileNamedInUtf8(int argc, char** argv)
 {
@@ -298,6 +321,24 @@ std::variant<Options, Told> read(int argc, char** argv)
                                                          "with a full path."));
             file = home + file.mid(1);
         }
+#ifdef Q_OS_UNIX
+        // ~user/ as the shell has it: that user's home folder. A folder
+        // named so in the current one is still reached as ./~user/.
+        else if (file.startsWith(QLatin1Char('~'))) {
+            const qsizetype end = file.indexOf(QLatin1Char('/'));
+            const QString user = file.mid(1, end < 0 ? -1 : end - 1);
+            const QString home = homeOf(user);
+            if (home.isEmpty())
+                //: %1 is the user's name as given after ~.
+                return error(QCoreApplication::translate("CommandLine",
+                                                         "The file after --keep-reading begins with ~%1, which stands for "
+                                                         "the home folder of the user %1, but no such user is known. Give "
+                                                         "the file with a full path, or with ./ before a name that begins "
+                                                         "with ~.")
+                                 .arg(user));
+            file = home + (end < 0 ? QString() : file.mid(end));
+        }
+#endif
         const QString defaultPath = keeping::ReadingStore::defaultPath();
         if (file.isEmpty() && defaultPath.isEmpty())
             //: FILE is the name given the file in --help.
@@ -315,6 +356,20 @@ std::variant<Options, Told> read(int argc, char** argv)
                                                                  "that is not valid UTF-8, so it cannot be used exactly as given. Give "
                                                                  "the file with a full path in UTF-8, or start from another folder.");
             return error(sentence.arg(forTerminal(QFileInfo(*options.keepReading).absolutePath(), sentence)));
+        }
+        // Only the default folder is made: one the user named that is not
+        // there is more likely a typo than a wish, and the reading would be
+        // kept where nobody looks for it.
+        if (!file.isEmpty() && *options.keepReading != defaultPath) {
+            const QString folder = QFileInfo(*options.keepReading).absolutePath();
+            if (!QFileInfo::exists(folder)) {
+                //: %1 is the folder.
+                const QString sentence = QCoreApplication::translate("CommandLine",
+                                                                     "The folder of the file after --keep-reading, \"%1\", does not "
+                                                                     "exist. Check the name, or make the folder first: only the "
+                                                                     "default file's folder is made.");
+                return error(sentence.arg(forTerminal(folder, sentence)));
+            }
         }
     }
     return options;

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace app {
 
 std::optional<int> launch(const CommandLine::Options& options)
@@ -29,17 +31,21 @@ std::optional<int> launch(const CommandLine::Options& options)
         if (const auto held = store->lock()) {
             // The user wanted the meter, and it is there.
             if (held->kind == keeping::Problem::Kind::AnotherMeter && askToComeForward(store->path())) {
-                //: On the terminal, for a second start on a kept file. %1 is
-                //: the program's name, %2 the file.
-                platform::tell(QCoreApplication::translate("launch", "%1: the meter that keeps its reading in \"%2\" is "
-                                                                     "already running, and has been brought forward.\n")
-                                   .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(store->path())),
-                               true);
+                //: On the terminal (on Windows, only where started from a
+                //: console), for a second start on a kept file. %1 is the
+                //: program's name, %2 the file.
+                platform::mention(QCoreApplication::translate("launch", "%1: the meter that keeps its reading in \"%2\" is "
+                                                                        "already running, and has been brought forward.\n")
+                                      .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(store->path())),
+                                  true);
                 return 0;
             }
             dialogs::ask(dialogs::Message(keeping_messages::told(*held)), nullptr);
             return 1;
         }
+        if (const auto& without = store->lockedWithout())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(keeping_messages::told(*without, true)));
     }
     auto* window = new frmVelto;
     QObject::connect(ends.get(), &platform::EndRequests::received, window, &frmVelto::saveForTheEnd);

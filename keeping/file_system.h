@@ -58,6 +58,23 @@ std::wstring longPathForm(const QString& path);
 // nothing when it fits.
 std::optional<Problem> nameTooLong(const QString& path);
 
+// Why `path` is not to be followed: on the way to its file (or at it), a
+// symbolic link of another user's in a folder that every user may write in
+// and that keeps others' names apart (sticky, as /tmp), whose owner is not
+// that user either: the links the kernel's fs.protected_symlinks refuses.
+// Nothing elsewhere.
+std::optional<Problem> foreignLink(const QString& path);
+
+// Gives the new file of a save the owner of the file it replaces, where
+// this process may (as root): a save as root leaves a user's file the user's.
+void keepOwner(QFileDevice& file, const QString& replaced);
+
+// Removes what saves of a meter that was killed left beside the kept file
+// `kept`: empty files of this user's named as a save names its new file
+// (the name, a dot and six letters or digits). Only empty ones: one with
+// bytes in may be a reading newer than the kept one.
+void removeLeftoverSaves(const QString& kept);
+
 // Puts the folder's entries (a rename into it) on the disk itself; gives
 // why that failed, or nothing.
 QString syncFolder(const QString& folder);

@@ -3,9 +3,12 @@
 
 #include "meter/profile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <vector>
@@ -150,14 +153,13 @@ QString homeFolder()
     return found && found->pw_dir && found->pw_dir[0] == '/' ? QFile::decodeName(found->pw_dir) : QString();
 }
 
-std::optional<Problem> nameTooLong(const QString& path)
+namespace {
+
+// The longest name the file system of `path`'s nearest folder that exists
+// takes.
+long nameLimit(const QString& path)
 {
-    // The longest name made from the kept file's: QSaveFile's new file
-    // (".XXXXXX"); the lock file's (".lock") is shorter.
-    constexpr long added = 7;
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    // The nearest folder that exists tells the limit of the file system.
-    QString folder = QFileInfo(path).absolutePath();
+    QString folder = path;
     long limit = -1;
     for (int depth = 0; depth < 256 && limit < 0; ++depth) {
         errno = 0;
@@ -169,15 +171,118 @@ std::optional<Problem> nameTooLong(const QString& path)
             break;
         folder = up;
     }
-    if (limit < 0)
-        limit = NAME_MAX;
-    if (name.size() + added <= limit)
-        return std::nullopt;
-    Problem p;
-    p.kind = Problem::Kind::NameTooLong;
-    p.number = name.size();
-    p.limit = limit;
-    return p;
+    return limit < 0 ? NAME_MAX : limit;
+}
+
+} // namespace
+
+std::optional<Problem> nameTooLong(const QString& path)
+{
+    // The longest name made from the kept file's: QSaveFile's new file
+    // (".XXXXXX"); the lock file's (".lock") is shorter.
+    constexpr long added = 7;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray name = QFile::encodeName(QFileInfo(absolute).fileName());
+    const QString folder = QFileInfo(absolute).absolutePath();
+    // A folder on the way with a name no file system takes.
+    const QStringList folders = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString reached;
+    for (const QString& step : folders) {
+        reached += QLatin1Char('/') + step;
+        const long limit = nameLimit(QFileInfo(reached).absolutePath());
+        if (const qsizetype length = QFile::encodeName(step).size(); length > limit) {
+            Problem p;
+            p.kind = Problem::Kind::FolderNameTooLong;
+            p.value = step;
+            p.number = length;
+            p.limit = limit;
+            return p;
+        }
+    }
+    const long limit = nameLimit(folder);
+    if (name.size() + added > limit) {
+        Problem p;
+        p.kind = Problem::Kind::NameTooLong;
+        p.number = name.size();
+        p.limit = limit;
+        return p;
+    }
+    // The system takes no longer path, its ending NUL counted.
+    if (const qsizetype length = QFile::encodeName(absolute).size(); length + added > PATH_MAX - 1) {
+        Problem p;
+        p.kind = Problem::Kind::PathTooLong;
+        p.number = length;
+        p.limit = PATH_MAX - 1;
+        return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> foreignLink(const QString& path)
+{
+    const uid_t self = ::geteuid();
+    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (int hop = 0; hop < 40; ++hop) {
+        // Each step of the way, through the links before it, as the kernel walks it.
+        QString reached;
+        bool lastIsLink = false;
+        for (const QString& step : current.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            const QString folder = reached.isEmpty() ? QStringLiteral("/") : reached;
+            reached += QLatin1Char('/') + step;
+            struct stat link {};
+            struct stat parent {};
+            lastIsLink = ::lstat(QFile::encodeName(reached).constData(), &link) == 0 && S_ISLNK(link.st_mode);
+            if (!lastIsLink || ::stat(QFile::encodeName(folder).constData(), &parent) != 0)
+                continue;
+            if ((parent.st_mode & S_ISVTX) && (parent.st_mode & S_IWOTH) && link.st_uid != self
+                && link.st_uid != parent.st_uid) {
+                Problem p;
+                p.kind = Problem::Kind::ForeignLink;
+                p.other = reached;
+                const passwd* owner = ::getpwuid(link.st_uid);
+                p.value = owner && owner->pw_name ? QString::fromLocal8Bit(owner->pw_name) : QString::number(link.st_uid);
+                return p;
+            }
+        }
+        // The file itself a link: where it leads is walked in turn.
+        if (!lastIsLink)
+            return std::nullopt;
+        const QString to = QFileInfo(current).symLinkTarget();
+        if (to.isEmpty())
+            return std::nullopt;
+        current = QDir::cleanPath(to);
+    }
+    return std::nullopt;
+}
+
+void keepOwner(QFileDevice& file, const QString& replaced)
+{
+    struct stat old {};
+    struct stat made {};
+    if (::geteuid() != 0 || ::stat(QFile::encodeName(replaced).constData(), &old) != 0 || ::fstat(file.handle(), &made) != 0)
+        return;
+    if (old.st_uid != made.st_uid || old.st_gid != made.st_gid)
+        [[maybe_unused]] const int changed = ::fchown(file.handle(), old.st_uid, old.st_gid);
+}
+
+void removeLeftoverSaves(const QString& kept)
+{
+    const QFileInfo info(kept);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    QDir folder(info.absolutePath());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        // QSaveFile's new files end in six ASCII letters.
+        const QStringView tail = QStringView(name).mid(prefix.size());
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6 || !std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+            }))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size == 0
+            && st.st_nlink == 1)
+            ::unlink(path.constData());
+    }
 }
 
 QString syncFolder(const QString& folder)

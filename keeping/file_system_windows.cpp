@@ -156,6 +156,18 @@ std::optional<Problem> nameTooLong(const QString& path)
 }
 
 // Committing the save (a replacing move) is written through by the system.
+// Windows has no sticky folders whose links another user puts there, and
+// no root whose saves change a file's owner.
+std::optional<Problem> foreignLink(const QString&)
+{
+    return std::nullopt;
+}
+
+void keepOwner(QFileDevice&, const QString&) {}
+
+// Not yet: nothing here tells whose an empty file is.
+void removeLeftoverSaves(const QString&) {}
+
 QString syncFolder(const QString&)
 {
     return {};

@@ -61,6 +61,9 @@ struct LockAttempt {
     // known), or the lock file cannot be used. `other` is the lock file.
     std::optional<Problem> refused;
     bool unwritable = false;          // none is there, and none can be made there
+    // Taken, but without the second lock in a folder of this user's alone
+    // (where the system has one): SecondLockLost.
+    std::optional<Problem> secondLost;
 };
 
 // Locks `lockPath` for the kept file `kept` (its real path).

@@ -15,9 +15,12 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,8 +119,41 @@ struct Outcome {
     enum Kind { Held, Busy, Refused, Unwritable, Again } kind = Refused;
     LockedFile file;
     qint64 holder = 0;
+    QString otherUser;   // Busy: the meter's user, where not this one
     Problem refused;
 };
+
+QString userName(uid_t user)
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name
+        && found->pw_name[0] != '\0')
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(user);
+}
+
+// The process that holds a flock() on the file `st` is, as the kernel lists
+// the locks for anyone to read; nothing where none does, or where no list
+// can be read. Gives 0 for a holder whose number means nothing here.
+std::optional<qint64> flockHolder(const struct stat& st)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray file = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+        + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':'
+        + QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF"; a waiter's line has "->" after its number.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[5] == file)
+            return std::max<qint64>(fields[4].toLongLong(), 0);
+    }
+    return std::nullopt;
+}
 
 Outcome refusal(Problem::Kind kind, int why = 0)
 {
@@ -316,6 +352,18 @@ Outcome lockFile(const QByteArray& name)
                 return refusal(Problem::Kind::LockSymbolicLink);
             if (!S_ISREG(there.st_mode))
                 return notALockFile(there.st_mode);
+            // Another user's, which this one may not open: that user's meter
+            // where the kernel shows a lock on it, else a file not to touch.
+            if ((why == EACCES || why == EPERM) && there.st_uid != ::geteuid()) {
+                if (const std::optional<qint64> holder = flockHolder(there)) {
+                    Outcome o;
+                    o.kind = Outcome::Busy;
+                    o.holder = *holder;
+                    o.otherUser = userName(there.st_uid);
+                    return o;
+                }
+                return refusal(Problem::Kind::ForeignOwner);
+            }
             return refusal(Problem::Kind::LockCannotOpen, why);
         }
         struct stat opened {};
@@ -327,12 +375,24 @@ Outcome lockFile(const QByteArray& name)
             ::close(fd);
             return refusal(why);
         };
-        if (opened.st_uid != ::geteuid())
-            return foreign(Problem::Kind::ForeignOwner);
         QByteArray bytes(1025, Qt::Uninitialized);
         const ssize_t got = ::pread(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0);
         bytes.truncate(got > 0 ? got : 0);
         const std::optional<LockNote> note = readLockNote(bytes);
+        // Another user's (root's reach): never written over or removed; a
+        // meter of that user's where its note says so and it holds it.
+        if (opened.st_uid != ::geteuid()) {
+            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (note && (held || liveMeter(*note))) {
+                ::close(fd);
+                Outcome o;
+                o.kind = Outcome::Busy;
+                o.holder = gone(shownHolder(*note)) ? 0 : shownHolder(*note);
+                o.otherUser = userName(opened.st_uid);
+                return o;
+            }
+            return foreign(Problem::Kind::ForeignOwner);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int why = errno;
             ::close(fd);
@@ -405,8 +465,9 @@ Outcome lockFile(const QByteArray& name)
 }
 
 // A folder of this user's alone, where no other user can make or hold
-// anything: the runtime folder, or one of its own in /tmp.
-QByteArray privateFolder()
+// anything: the runtime folder, or one of its own in /tmp. `wanted` is
+// where it is looked for; `why`, why it cannot be made there.
+QByteArray privateFolder(QByteArray& wanted, int& why)
 {
     const auto ownedOnly = [](const QByteArray& path) {
         struct stat st {};
@@ -419,7 +480,8 @@ QByteArray privateFolder()
         folder = base + "/quorvel-timer";
     else
         folder = "/tmp/quorvel-timer-" + QByteArray::number(::geteuid());
-    ::mkdir(folder.constData(), 0700);
+    wanted = folder;
+    why = ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
     return ownedOnly(folder) ? folder : QByteArray();
 }
 
@@ -427,11 +489,12 @@ QByteArray privateFolder()
 
 namespace {
 
-Problem busy(qint64 holder)
+Problem busy(const Outcome& o)
 {
     Problem p;
-    p.kind = Problem::Kind::AnotherMeter;
-    p.number = holder;
+    p.kind = o.otherUser.isEmpty() ? Problem::Kind::AnotherMeter : Problem::Kind::AnotherUsersMeter;
+    p.number = o.holder;
+    p.value = o.otherUser;
     return p;
 }
 
@@ -445,7 +508,7 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
         case Outcome::Held:
             return std::move(o.file);
         case Outcome::Busy:
-            result.refused = busy(o.holder);
+            result.refused = busy(o);
             break;
         case Outcome::Unwritable:
             result.unwritable = true;
@@ -466,7 +529,23 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
     LockedFile own;
     struct stat folder {};
     const QByteArray folderName = QFile::encodeName(QFileInfo(kept).absolutePath());
-    if (const QByteArray place = privateFolder(); !place.isEmpty() && ::stat(folderName.constData(), &folder) == 0) {
+    QByteArray wanted;
+    int why = 0;
+    const QByteArray place = privateFolder(wanted, why);
+    // Without it the lock file beside the file still holds; said all the
+    // same, so that a report can show it.
+    const auto lost = [&](const QString& reason) {
+        Problem p;
+        p.kind = Problem::Kind::SecondLockLost;
+        p.other = QFile::decodeName(wanted);
+        p.reason = reason;
+        result.secondLost = p;
+    };
+    if (place.isEmpty())
+        lost(why ? systemError(why) : QString());
+    else if (::stat(folderName.constData(), &folder) != 0)
+        lost(systemError(errno));
+    else {
         const QByteArray key = QByteArray::number(static_cast<qulonglong>(folder.st_dev), 16) + '-'
             + QByteArray::number(static_cast<qulonglong>(folder.st_ino), 16) + '-'
             + QCryptographicHash::hash(QFile::encodeName(QFileInfo(kept).fileName()), QCryptographicHash::Sha256)
@@ -475,12 +554,14 @@ LockAttempt takeLock(const QString& lockPath, const QString& kept)
         Outcome o = lockFile(place + '/' + key + ".lock");
         if (o.kind == Outcome::Busy) {
             // Nothing of this meter's is left behind.
-            result.refused = busy(o.holder);
+            result.refused = busy(o);
             result.refused->other = lockPath;
             return result;
         }
         if (o.kind == Outcome::Held)
             own = std::move(o.file);
+        else
+            lost(o.refused.reason.isEmpty() ? systemError(EEXIST) : o.refused.reason);
     }
     result.held = std::make_unique<UnixLock>(std::move(*beside), std::move(own));
     return result;

@@ -60,6 +60,16 @@ struct Problem {
         // where the meter keeps it from now on.
         ChangedElsewhere,
         ChangedNotSaved,    // the same, and `other` could not be written either (`reason`)
+
+        // Added later, each in its group above by what it tells.
+        AnotherUsersMeter,  // a meter of the user `value` runs, as process `number` where known
+        PathTooLong,        // the path is `number` bytes long, the system takes `limit`
+        FolderNameTooLong,  // its folder's name `value` is `number` long, the file system takes `limit`
+        ForeignLink,        // `other` is a symbolic link of the user `value`'s in a folder anyone may write in
+        // Not a refusal: the lock in `other`, the folder of this user's
+        // alone, could not be taken as well (`reason`; none: the folder is
+        // not this user's alone), told on the standard error.
+        SecondLockLost,
     };
     // At the start, after the file was refused: what the meter does now.
     enum class Then {

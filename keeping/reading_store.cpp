@@ -114,6 +114,9 @@ std::optional<Problem> ReadingStore::nameProblem() const
         return bad;
     if (auto unfit = keeping::unfitPlace(filePath))
         return unfit;
+    // Before anything follows a link that another user may have put there.
+    if (auto planted = keeping::foreignLink(filePath))
+        return planted;
     if (auto tooLong = keeping::nameTooLong(target()))
         return tooLong;
     // Through a link to a name that is not UTF-8, a save would make a third
@@ -139,6 +142,12 @@ std::optional<Problem> ReadingStore::lock()
     keeping::LockAttempt attempt = keeping::takeLock(lockPath, kept);
     if (attempt.held) {
         lockHeld = std::move(attempt.held);
+        secondLockLost = std::move(attempt.secondLost);
+        if (secondLockLost)
+            secondLockLost->path = filePath;
+        // No meter saves into the file but this one now: what a killed one's
+        // save left half-made may go.
+        keeping::removeLeftoverSaves(kept);
         return std::nullopt;
     }
     // Nothing can be saved there either: the meter starts, and tells at the
@@ -342,6 +351,8 @@ std::optional<Problem> ReadingStore::save(const meter::Reading& reading, const m
         // Space the file system only promised may still run out here.
         if (const QString why = keeping::syncToDisk(file); !why.isEmpty())
             return abandon(why);
+        // A save as root leaves the file its owner's, who may save again.
+        keeping::keepOwner(file, filePath);
         writer->beforeCommit();
         if (file.commit()) {
             // The rename itself is on the disk only once the folder is: a

@@ -49,6 +49,11 @@ public:
     // refused without it.
     std::optional<Problem> lock();
 
+    // What the last lock() took without: the second lock, in a folder of
+    // this user's alone (SecondLockLost). The first still keeps a second
+    // meter off; this is for the standard error, where a report shows it.
+    const std::optional<Problem>& lockedWithout() const { return secondLockLost; }
+
     // The kept reading (zero when there is no file yet), or what is wrong
     // with the file and what the meter does now. What a file whose text
     // cannot be used held is first copied beside it, so that saving over it
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<keeping::HeldLock> lockHeld;
     bool lockWanted = false;   // lock() was asked for: no save without the lock
     std::optional<Problem> lockMissing;   // why none could be made, where none can be made at all
+    std::optional<Problem> secondLockLost;
     bool mayWrite = true;
     std::optional<QByteArray> keptAside;   // the unusable bytes already copied
     meter::profile::Reminder reminderFound;

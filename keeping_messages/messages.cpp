@@ -85,6 +85,33 @@ QString refusedFile(const Problem& p)
             .arg(p.limit)
             .arg(7)
             .arg(5);
+    case Kind::PathTooLong:
+        //: %1 is the kept file, %2 its path's length, %3 the longest path the
+        //: system takes, %4 how much longer the save's names are.
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: its path is %2 bytes long, and "
+                                                      "the system takes paths of at most %3 bytes: a save first writes the new "
+                                                      "file under the name with %4 more.",
+                                           nullptr, pluralCount(p.number))
+            .arg(file)
+            .arg(p.number)
+            .arg(p.limit)
+            .arg(7);
+    case Kind::FolderNameTooLong:
+        //: %1 is the kept file, %2 the name of a folder on its path, %3 that
+        //: name's length, %4 the longest name the file system takes.
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: the name of its folder \"%2\" "
+                                                      "is %3 bytes long, and the file system takes names of at most %4 bytes.",
+                                           nullptr, pluralCount(p.number))
+            .arg(file, p.value)
+            .arg(p.number)
+            .arg(p.limit);
+    case Kind::ForeignLink:
+        //: %1 is the kept file, %2 the symbolic link on its way, %3 the user
+        //: who owns the link (a login name, or a number).
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: \"%2\" is a symbolic link of "
+                                                      "the user %3 in a folder that every user may write in, so it leads wherever "
+                                                      "%3 chose, perhaps to a file of yours. Such a link is not followed.")
+            .arg(file, path(p.other), p.value);
     case Kind::Unreadable:
         //: %1 is the kept file, %2 the system's reason.
         return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: it cannot be read (%2).")
@@ -371,7 +398,44 @@ QString told(const Problem& p, bool forTerminal)
     case Kind::TextTooLarge:
     case Kind::Encoding:
     case Kind::Binary:
+    case Kind::PathTooLong:
+    case Kind::FolderNameTooLong:
+    case Kind::ForeignLink:
         return refusedFile(p) + paragraph + then(p);
+    case Kind::AnotherUsersMeter:
+        if (p.number > 0)
+            //: %1 is the program's name, %2 its process ID, %3 the user who
+            //: runs it (a login name, or a number), %4 the kept file, %5 its lock file.
+            return QCoreApplication::translate("keeping", "Another %1 (process %2), run by the user %3, is already running and "
+                                                          "keeping its reading in \"%4\" (its lock file is \"%5\").\n\n"
+                                                          "Only one meter at a time may keep a file, so that no counting is lost: "
+                                                          "this one does not start. Ask %3 to end that one, or keep this reading "
+                                                          "in another file.")
+                .arg(program())
+                .arg(p.number)
+                .arg(p.value, path(p.path), path(p.other));
+        //: %1 is the program's name, %2 the user who runs it (a login name, or
+        //: a number), %3 the kept file, %4 its lock file.
+        return QCoreApplication::translate("keeping", "Another %1, run by the user %2, is already running and keeping its "
+                                                      "reading in \"%3\" (its lock file is \"%4\").\n\n"
+                                                      "Only one meter at a time may keep a file, so that no counting is lost: "
+                                                      "this one does not start. Ask %2 to end that one, or keep this reading "
+                                                      "in another file.")
+            .arg(program(), p.value, path(p.path), path(p.other));
+    case Kind::SecondLockLost:
+        if (p.reason.isEmpty())
+            //: On the standard error. %1 is the kept file, %2 the folder.
+            return QCoreApplication::translate("keeping", "The meter keeping \"%1\" holds its lock file, but could not also lock "
+                                                          "the file in \"%2\", which is not a folder of this user's alone: "
+                                                          "should its lock file be removed while it runs, a second meter could "
+                                                          "start on the file.")
+                .arg(path(p.path), path(p.other));
+        //: On the standard error. %1 is the kept file, %2 the folder, %3 the
+        //: system's reason.
+        return QCoreApplication::translate("keeping", "The meter keeping \"%1\" holds its lock file, but could not also lock the "
+                                                      "file in \"%2\" (%3): should its lock file be removed while it runs, a "
+                                                      "second meter could start on the file.")
+            .arg(path(p.path), path(p.other), p.reason);
     case Kind::AnotherMeter:
         if (p.number > 0)
             //: %1 is the program's name, %2 its process ID, %3 the kept file, %4 its lock file.

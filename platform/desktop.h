@@ -98,6 +98,11 @@ bool x11SessionOffered();
 // in a box, which makes its own application object when there is none.
 void tell(const QString& text, bool isError);
 
+// As tell(), for what asks nothing of the user: a Windows program started
+// from neither a console nor a terminal says it nowhere, rather than in a
+// box to be closed.
+void mention(const QString& text, bool isError);
+
 #ifdef Q_OS_WIN
 // The box tell() shows when there is no console to write to, not yet shown.
 std::unique_ptr<QDialog> tellBox(const QString& text, bool isError);

@@ -168,6 +168,11 @@ void tell(const QString& text, bool isError)
     std::fflush(isError ? stderr : stdout);
 }
 
+void mention(const QString& text, bool isError)
+{
+    tell(text, isError);
+}
+
 qreal dialogPointSize()
 {
     const QFont desktop = QGuiApplication::font();

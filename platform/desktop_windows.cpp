@@ -471,6 +471,11 @@ void tell(const QString& text, bool isError)
         inBox(text, isError);
 }
 
+void mention(const QString& text, bool isError)
+{
+    toConsole(text, isError);
+}
+
 qreal dialogPointSize()
 {
     // Settings, Accessibility, Text size: 100 to 225 per cent.

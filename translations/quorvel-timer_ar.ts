@@ -196,6 +196,16 @@
         <translation>مجلد الملف بعد ‎--keep-reading، «%1»، له اسم ليس ترميز UTF-8 صالحًا، لذا لا يمكن استخدامه كما أُعطي تمامًا. أعطِ الملف بمسار كامل بترميز UTF-8، أو شغّل البرنامج من مجلد آخر.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>يبدأ الملف بعد ‎--keep-reading بـ ~%1 الذي يشير إلى مجلد منزل المستخدم %1، لكن لا يُعرف مستخدم بهذا الاسم. أعطِ الملف بمسار كامل، أو ضع ./ قبل اسم يبدأ بـ ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>المجلد الذي يقع فيه الملف بعد ‎--keep-reading، «%1»، غير موجود. تحقّق من الاسم، أو أنشئ المجلد أولًا: لا يُنشأ إلا مجلد الملف الافتراضي.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>الخيارات:</translation>
     </message>
@@ -704,13 +714,70 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>يتعذر حفظ القراءة في «%1» (الملف للقراءة فقط أو يخص مستخدمًا آخر، لذلك لا يمكن الكتابة فوقه).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول مساره %2 بايت، والنظام لا يقبل مسارات أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسم مجلده «%2» هو %3 بايت، ونظام الملفات لا يقبل أسماء أطول من %4 بايت.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: «%2» رابط رمزي يملكه المستخدم %3 في مجلد يحق لكل مستخدم الكتابة فيه، فقد يؤدي إلى أي مكان اختاره %3، وربما إلى ملف من ملفاتك. لا يُتّبع مثل هذا الرابط.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>هناك %1 (العملية %2) آخر يشغّله المستخدم %3 يعمل بالفعل ويحفظ قراءته في «%4» (ملف القفل الخاص به هو «%5»).
+
+لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. اطلب من %3 إنهاء ذلك العدّاد، أو احفظ هذه القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>هناك %1 آخر يشغّله المستخدم %2 يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
+
+لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. اطلب من %2 إنهاء ذلك العدّاد، أو احفظ هذه القراءة في ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>العدّاد الذي يحفظ «%1» يمسك ملف القفل الخاص به، لكنه لم يتمكن من قفل الملف أيضًا في «%2»، وهو مجلد ليس خاصًا بهذا المستخدم وحده: لو حُذف ملف القفل أثناء عمله، لأمكن أن يبدأ عدّاد ثانٍ على الملف.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>العدّاد الذي يحفظ «%1» يمسك ملف القفل الخاص به، لكنه لم يتمكن من قفل الملف أيضًا في «%2» (%3): لو حُذف ملف القفل أثناء عمله، لأمكن أن يبدأ عدّاد ثانٍ على الملف.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: العدّاد الذي يحفظ قراءته في «%2» يعمل بالفعل، وقد أُحضر إلى الواجهة.
 </translation>
     </message>

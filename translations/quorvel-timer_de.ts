@@ -192,6 +192,16 @@
         <translation>Es ist kein Persönlicher Ordner bekannt, in dem der Zählerstand aufbewahrt werden könnte (HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen). Geben Sie die Datei an: --keep-reading=DATEI.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Die Datei nach --keep-reading beginnt mit ~%1, das für den Persönlichen Ordner des Benutzers %1 steht, aber ein solcher Benutzer ist nicht bekannt. Geben Sie die Datei mit vollständigem Pfad an oder mit ./ vor einem Namen, der mit ~ beginnt.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Der Ordner der Datei nach --keep-reading, „%1“, existiert nicht. Prüfen Sie den Namen oder legen Sie den Ordner zuerst an: Angelegt wird nur der Ordner der vorgegebenen Datei.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -684,13 +694,62 @@ Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht aufbewahr
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die Datei ist schreibgeschützt oder gehört einem anderen Benutzer und darf daher nicht überschrieben werden).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Pfad ist %2 Byte lang, und das System nimmt Pfade von höchstens %3 Byte an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben.</numerusform>
+            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Pfad ist %2 Byte lang, und das System nimmt Pfade von höchstens %3 Byte an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: Der Name ihres Ordners „%2“ ist %3 Byte lang, und das Dateisystem nimmt Namen von höchstens %4 Byte an.</numerusform>
+            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: Der Name ihres Ordners „%2“ ist %3 Byte lang, und das Dateisystem nimmt Namen von höchstens %4 Byte an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: „%2“ ist eine symbolische Verknüpfung des Benutzers %3 in einem Ordner, in den jeder Benutzer schreiben darf; sie führt also, wohin %3 wollte, vielleicht zu einer Ihrer Dateien. Einer solchen Verknüpfung wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Ein anderer %1 (Prozess %2) des Benutzers %3 läuft bereits und behält seinen Zählerstand in „%4“ (seine Sperrdatei ist „%5“).
+
+Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Bitten Sie %3, jenen zu beenden, oder bewahren Sie diesen Zählerstand in einer anderen Datei auf.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ein anderer %1 des Benutzers %2 läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
+
+Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Bitten Sie %2, jenen zu beenden, oder bewahren Sie diesen Zählerstand in einer anderen Datei auf.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>Der Zähler, der „%1“ aufbewahrt, hält seine Sperrdatei, konnte die Datei aber nicht auch in „%2“ sperren, da dieser Ordner nicht diesem Benutzer allein gehört: Würde seine Sperrdatei entfernt, während er läuft, könnte ein zweiter Zähler mit der Datei starten.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Der Zähler, der „%1“ aufbewahrt, hält seine Sperrdatei, konnte die Datei aber nicht auch in „%2“ sperren (%3): Würde seine Sperrdatei entfernt, während er läuft, könnte ein zweiter Zähler mit der Datei starten.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: Der Zähler, der seinen Stand in „%2“ speichert, läuft bereits und wurde in den Vordergrund geholt.
 </translation>
     </message>

@@ -192,6 +192,16 @@
         <translation>La carpeta del archivo que sigue a --keep-reading, «%1», tiene un nombre que no es UTF-8 válido, así que no puede usarse tal como se ha dado. Indique el archivo con una ruta completa en UTF-8 o inicie el programa desde otra carpeta.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>El archivo que sigue a --keep-reading empieza por ~%1, que representa la carpeta personal del usuario %1, pero no se conoce ningún usuario con ese nombre. Indique el archivo con una ruta completa, o con ./ delante de un nombre que empiece por ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>La carpeta del archivo que sigue a --keep-reading, «%1», no existe. Compruebe el nombre o cree antes la carpeta: solo se crea la carpeta del archivo predeterminado.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
     </message>
@@ -684,13 +694,62 @@ Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que
         <extracomment>%1 is the kept file.</extracomment>
         <translation>No se puede guardar la lectura en «%1» (el archivo es de solo lectura o de otro usuario, así que no se puede sobrescribir).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su ruta ocupa %2 byte, y el sistema admite rutas de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4.</numerusform>
+            <numerusform>No se puede usar la lectura conservada en «%1»: su ruta ocupa %2 bytes, y el sistema admite rutas de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>No se puede usar la lectura conservada en «%1»: el nombre de su carpeta «%2» ocupa %3 byte, y el sistema de archivos admite nombres de %4 bytes como máximo.</numerusform>
+            <numerusform>No se puede usar la lectura conservada en «%1»: el nombre de su carpeta «%2» ocupa %3 bytes, y el sistema de archivos admite nombres de %4 bytes como máximo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: «%2» es un enlace simbólico del usuario %3 en una carpeta en la que cualquier usuario puede escribir, así que lleva adonde %3 haya querido, quizá a un archivo suyo. Un enlace así no se sigue.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Ya hay otro %1 (proceso %2), del usuario %3, en marcha que conserva su lectura en «%4» (su archivo de bloqueo es «%5»).
+
+Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Pida a %3 que cierre el otro o conserve esta lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Ya hay otro %1, del usuario %2, en marcha que conserva su lectura en «%3» (su archivo de bloqueo es «%4»).
+
+Solo un contador a la vez puede conservar un archivo, para que no se pierda tiempo contado: este no se inicia. Pida a %2 que cierre el otro o conserve esta lectura en otro archivo.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>El contador que conserva «%1» tiene su archivo de bloqueo, pero no ha podido bloquear también el archivo en «%2», que no es una carpeta solo de este usuario: si se eliminara su archivo de bloqueo mientras funciona, un segundo contador podría iniciarse con el archivo.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>El contador que conserva «%1» tiene su archivo de bloqueo, pero no ha podido bloquear también el archivo en «%2» (%3): si se eliminara su archivo de bloqueo mientras funciona, un segundo contador podría iniciarse con el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: el contador que guarda su lectura en «%2» ya está en marcha, y se ha traído al frente.
 </translation>
     </message>

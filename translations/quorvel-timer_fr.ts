@@ -192,6 +192,16 @@
         <translation>Le dossier du fichier qui suit --keep-reading, «&#xa0;%1&#xa0;», a un nom qui n’est pas de l’UTF-8 valide&#x202f;; il ne peut donc pas être utilisé tel quel. Indiquez le fichier avec un chemin complet en UTF-8, ou lancez le programme depuis un autre dossier.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Le fichier qui suit --keep-reading commence par ~%1, qui désigne le dossier personnel de l’utilisateur %1, mais aucun utilisateur de ce nom n’est connu. Indiquez le fichier avec un chemin complet, ou avec ./ devant un nom qui commence par ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Le dossier du fichier qui suit --keep-reading, « %1 », n’existe pas. Vérifiez le nom, ou créez d’abord le dossier : seul le dossier du fichier par défaut est créé.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Options :</translation>
     </message>
@@ -684,13 +694,62 @@ Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#x
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le fichier est en lecture seule ou appartient à un autre utilisateur, il ne peut donc pas être remplacé).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Le relevé conservé dans « %1 » est inutilisable : son chemin fait %2 octet, et le système accepte des chemins d’au plus %3 octets : un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4.</numerusform>
+            <numerusform>Le relevé conservé dans « %1 » est inutilisable : son chemin fait %2 octets, et le système accepte des chemins d’au plus %3 octets : un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>Le relevé conservé dans « %1 » est inutilisable : le nom de son dossier « %2 » fait %3 octet, et le système de fichiers accepte des noms d’au plus %4 octets.</numerusform>
+            <numerusform>Le relevé conservé dans « %1 » est inutilisable : le nom de son dossier « %2 » fait %3 octets, et le système de fichiers accepte des noms d’au plus %4 octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : « %2 » est un lien symbolique de l’utilisateur %3 dans un dossier où chaque utilisateur peut écrire ; il mène donc là où %3 l’a voulu, peut-être vers l’un de vos fichiers. Un tel lien n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Un autre %1 (processus %2), de l’utilisateur %3, est déjà lancé et conserve son relevé dans « %4 » (son fichier de verrou est « %5 »).
+
+Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu : celui-ci ne démarre pas. Demandez à %3 de fermer l’autre, ou conservez ce relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un autre %1, de l’utilisateur %2, est déjà lancé et conserve son relevé dans « %3 » (son fichier de verrou est « %4 »).
+
+Un seul compteur à la fois peut conserver un fichier, afin qu’aucun temps compté ne soit perdu : celui-ci ne démarre pas. Demandez à %2 de fermer l’autre, ou conservez ce relevé dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>Le compteur qui conserve « %1 » tient son fichier de verrou, mais n’a pas pu verrouiller aussi le fichier dans « %2 », qui n’est pas un dossier réservé à cet utilisateur : si son fichier de verrou était supprimé pendant qu’il tourne, un second compteur pourrait démarrer sur ce fichier.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Le compteur qui conserve « %1 » tient son fichier de verrou, mais n’a pas pu verrouiller aussi le fichier dans « %2 » (%3) : si son fichier de verrou était supprimé pendant qu’il tourne, un second compteur pourrait démarrer sur ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1&#xa0;: le compteur qui conserve son relevé dans «&#xa0;%2&#xa0;» est déjà lancé, et a été mis au premier plan.
 </translation>
     </message>

@@ -192,6 +192,16 @@
         <translation>La cartella del file dopo --keep-reading, «%1», ha un nome che non è UTF-8 valido, quindi non può essere usata esattamente come indicato. Indicare il file con un percorso completo in UTF-8 o avviare il programma da un’altra cartella.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Il file dopo --keep-reading inizia con ~%1, che indica la cartella home dell’utente %1, ma nessun utente con questo nome è noto. Indicare il file con un percorso completo, oppure con ./ davanti a un nome che inizia con ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>La cartella del file dopo --keep-reading, «%1», non esiste. Controllare il nome, oppure creare prima la cartella: viene creata solo la cartella del file predefinito.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
     </message>
@@ -684,13 +694,62 @@ Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), q
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Impossibile salvare la lettura in «%1» (il file è di sola lettura o appartiene a un altro utente, quindi non può essere sovrascritto).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo percorso è lungo %2 byte, e il sistema accetta percorsi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4.</numerusform>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il suo percorso è lungo %2 byte, e il sistema accetta percorsi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il nome della sua cartella «%2» è lungo %3 byte, e il file system accetta nomi di al massimo %4 byte.</numerusform>
+            <numerusform>La lettura conservata in «%1» non può essere usata: il nome della sua cartella «%2» è lungo %3 byte, e il file system accetta nomi di al massimo %4 byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: «%2» è un collegamento simbolico dell’utente %3 in una cartella in cui ogni utente può scrivere, quindi porta dove %3 ha voluto, forse a uno dei propri file. Un collegamento simile non viene seguito.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Un altro %1 (processo %2), dell’utente %3, è già in esecuzione e conserva la sua lettura in «%4» (il suo file di blocco è «%5»).
+
+Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiedere a %3 di chiudere l’altro, oppure conservare questa lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Un altro %1, dell’utente %2, è già in esecuzione e conserva la sua lettura in «%3» (il suo file di blocco è «%4»).
+
+Un solo contaore alla volta può conservare un file, perché non vada perso tempo contato: questo non si avvia. Chiedere a %2 di chiudere l’altro, oppure conservare questa lettura in un altro file.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>Il contaore che conserva «%1» tiene il suo file di blocco, ma non ha potuto bloccare il file anche in «%2», che non è una cartella riservata a questo utente: se il suo file di blocco venisse rimosso mentre è in esecuzione, un secondo contaore potrebbe avviarsi sul file.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Il contaore che conserva «%1» tiene il suo file di blocco, ma non ha potuto bloccare il file anche in «%2» (%3): se il suo file di blocco venisse rimosso mentre è in esecuzione, un secondo contaore potrebbe avviarsi sul file.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: il contatore che conserva la sua lettura in «%2» è già in esecuzione ed è stato portato in primo piano.
 </translation>
     </message>

@@ -217,9 +217,19 @@
         <translation>[オプション]</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>--keep-reading の後のファイルは、ユーザー %1 のホームフォルダーを表す ~%1 で始まっていますが、そのようなユーザーはいません。絶対パスでファイルを指定するか、~ で始まる名前の前に ./ を付けてください。</translation>
+    </message>
+    <message>
         <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
         <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
         <translation>計測値、リマインダーの間隔とメッセージを次回の起動まで保持します。ファイルに保持された内容から始め、一時停止、リセット、終了のとき、計測中は1分ごと、また変更した欄から離れたときに、そこへ保存します。計測値のツールチップにファイル名が表示されます。ファイルは = の後に続けるか (--keep-reading=ファイル)、- で始まらなければ次の引数として指定します (--keep-reading ファイル)。ファイルの先頭の ~/ はホームフォルダーを表します。ファイルは省略することも空にすることもでき (--keep-reading=)、その場合は %1 です。</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>--keep-reading の後のファイルのフォルダー「%1」は存在しません。名前を確認するか、先にフォルダーを作成してください。作成されるのは既定のファイルのフォルダーだけです。</translation>
     </message>
 </context>
 <context>
@@ -679,13 +689,60 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>計測値を「%1」に保存できません (ファイルが読み取り専用か別のユーザーのものなので、上書きできません)。</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>「%1」に保持された計測値を使えません: パスが %2 バイトありますが、システムが扱えるパスは最大 %3 バイトです。保存時にはまず名前を %4 バイト長くして新しいファイルを書き込みます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>「%1」に保持された計測値を使えません: フォルダー名「%2」が %3 バイトありますが、このファイルシステムでは名前は最大 %4 バイトです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: 「%2」は、どのユーザーも書き込めるフォルダーにあるユーザー %3 のシンボリックリンクで、%3 が選んだ任意の場所 (あなたのファイルかもしれません) を指しています。このようなリンクはたどりません。</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>ユーザー %3 の別の %1 (プロセス %2) がすでに実行中で、「%4」に計測値を保持しています (ロックファイルは「%5」)。
+
+計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。%3 にそのメーターを終了してもらうか、この計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>ユーザー %2 の別の %1 がすでに実行中で、「%3」に計測値を保持しています (ロックファイルは「%4」)。
+
+計測した時間が失われないよう、1 つのファイルに計測値を保持できるのは一度に 1 つのメーターだけです。このメーターは起動しません。%2 にそのメーターを終了してもらうか、この計測値を別のファイルに保持してください。</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>「%1」を保持しているメーターはロックファイルを確保しましたが、「%2」ではファイルをロックできませんでした。このフォルダーはこのユーザー専用ではありません。実行中にロックファイルが削除されると、2 つ目のメーターがこのファイルで起動できてしまいます。</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>「%1」を保持しているメーターはロックファイルを確保しましたが、「%2」ではファイルをロックできませんでした (%3)。実行中にロックファイルが削除されると、2 つ目のメーターがこのファイルで起動できてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: 計測値を「%2」に保持しているメーターはすでに実行中のため、前面に表示しました。
 </translation>
     </message>

@@ -192,6 +192,16 @@
         <translation>De map van het bestand na --keep-reading, ‘%1’, heeft een naam die geen geldige UTF-8 is en kan dus niet precies zo worden gebruikt als hij is opgegeven. Geef het bestand op met een volledig pad in UTF-8, of start vanuit een andere map.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Het bestand na --keep-reading begint met ~%1, dat voor de persoonlijke map van gebruiker %1 staat, maar zo’n gebruiker is niet bekend. Geef het bestand op met een volledig pad, of met ./ vóór een naam die met ~ begint.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>De map van het bestand na --keep-reading, ‘%1’, bestaat niet. Controleer de naam, of maak eerst de map aan: alleen de map van het standaardbestand wordt aangemaakt.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Opties:</translation>
     </message>
@@ -684,13 +694,62 @@ Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hi
         <extracomment>%1 is the kept file.</extracomment>
         <translation>De stand kan niet worden opgeslagen in ‘%1’ (het bestand is alleen-lezen of van een andere gebruiker, dus het mag niet worden overschreven).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad is %2 byte lang, en het systeem accepteert paden van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer.</numerusform>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad is %2 bytes lang, en het systeem accepteert paden van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam van de map ‘%2’ is %3 byte lang, en het bestandssysteem accepteert namen van hoogstens %4 bytes.</numerusform>
+            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam van de map ‘%2’ is %3 bytes lang, en het bestandssysteem accepteert namen van hoogstens %4 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: ‘%2’ is een symbolische koppeling van gebruiker %3 in een map waarin elke gebruiker mag schrijven, dus die leidt waarheen %3 maar wilde, misschien naar een bestand van u. Zo’n koppeling wordt niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Er draait al een andere %1 (proces %2) van gebruiker %3 die zijn stand bewaart in ‘%4’ (het vergrendelingsbestand is ‘%5’).
+
+Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tijd verloren gaat: deze start niet. Vraag %3 die andere af te sluiten, of bewaar deze stand in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Er draait al een andere %1 van gebruiker %2 die zijn stand bewaart in ‘%3’ (het vergrendelingsbestand is ‘%4’).
+
+Slechts één teller tegelijk mag een bestand bewaren, zodat er geen getelde tijd verloren gaat: deze start niet. Vraag %2 die andere af te sluiten, of bewaar deze stand in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>De teller die ‘%1’ bewaart, houdt zijn vergrendelingsbestand vast, maar kon het bestand niet ook vergrendelen in ‘%2’, dat geen map van deze gebruiker alleen is: zou zijn vergrendelingsbestand worden verwijderd terwijl hij draait, dan kon een tweede teller met het bestand starten.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>De teller die ‘%1’ bewaart, houdt zijn vergrendelingsbestand vast, maar kon het bestand niet ook vergrendelen in ‘%2’ (%3): zou zijn vergrendelingsbestand worden verwijderd terwijl hij draait, dan kon een tweede teller met het bestand starten.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: de meter die zijn stand in ‘%2’ bewaart, draait al en is naar voren gehaald.
 </translation>
     </message>

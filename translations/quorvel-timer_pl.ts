@@ -193,6 +193,16 @@
         <translation>Katalog pliku po --keep-reading, „%1”, ma nazwę, która nie jest poprawnym UTF-8, więc nie można jej użyć dokładnie tak, jak ją podano. Podaj plik z pełną ścieżką w UTF-8 albo uruchom program z innego katalogu.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Plik po --keep-reading zaczyna się od ~%1, które oznacza katalog domowy użytkownika %1, ale taki użytkownik nie jest znany. Podaj plik z pełną ścieżką albo z ./ przed nazwą zaczynającą się od ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Katalog pliku po --keep-reading, „%1”, nie istnieje. Sprawdź nazwę albo najpierw utwórz katalog: tworzony jest tylko katalog domyślnego pliku.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Opcje:</translation>
     </message>
@@ -689,13 +699,64 @@ Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w ty
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Nie można zapisać odczytu w „%1” (plik jest tylko do odczytu albo należy do innego użytkownika, więc nie można go nadpisać).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego ścieżka ma %2 bajt, a system przyjmuje ścieżki o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego ścieżka ma %2 bajty, a system przyjmuje ścieżki o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego ścieżka ma %2 bajtów, a system przyjmuje ścieżki o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: nazwa jego katalogu „%2” ma %3 bajt, a system plików przyjmuje nazwy o długości najwyżej %4 bajtów.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: nazwa jego katalogu „%2” ma %3 bajty, a system plików przyjmuje nazwy o długości najwyżej %4 bajtów.</numerusform>
+            <numerusform>Nie można użyć odczytu zachowanego w „%1”: nazwa jego katalogu „%2” ma %3 bajtów, a system plików przyjmuje nazwy o długości najwyżej %4 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: „%2” to dowiązanie symboliczne użytkownika %3 w katalogu, w którym każdy użytkownik może zapisywać, więc prowadzi tam, dokąd chciał %3, może do któregoś z twoich plików. Takie dowiązanie nie jest śledzone.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Inny %1 (proces %2) użytkownika %3 już działa i zachowuje swój odczyt w „%4” (jego plik blokady to „%5”).
+
+Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Poproś użytkownika %3, aby zakończył tamten, albo zachowuj ten odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Inny %1 użytkownika %2 już działa i zachowuje swój odczyt w „%3” (jego plik blokady to „%4”).
+
+Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł żaden policzony czas: ten się nie uruchomi. Poproś użytkownika %2, aby zakończył tamten, albo zachowuj ten odczyt w innym pliku.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>Licznik, który zachowuje „%1”, trzyma swój plik blokady, ale nie mógł zablokować pliku także w „%2”, który nie jest katalogiem wyłącznie tego użytkownika: gdyby jego plik blokady usunięto w trakcie działania, drugi licznik mógłby uruchomić się na tym pliku.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Licznik, który zachowuje „%1”, trzyma swój plik blokady, ale nie mógł zablokować pliku także w „%2” (%3): gdyby jego plik blokady usunięto w trakcie działania, drugi licznik mógłby uruchomić się na tym pliku.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: licznik, który zachowuje odczyt w „%2”, już działa i został przeniesiony na wierzch.
 </translation>
     </message>

@@ -192,6 +192,16 @@
         <translation>A pasta do arquivo depois de --keep-reading, “%1”, tem um nome que não é UTF-8 válido, por isso não pode ser usada exatamente como foi dada. Indique o arquivo com o caminho completo em UTF-8 ou inicie o programa a partir de outra pasta.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>O arquivo depois de --keep-reading começa com ~%1, que representa a pasta pessoal do usuário %1, mas nenhum usuário com esse nome é conhecido. Indique o arquivo com o caminho completo, ou com ./ antes de um nome que comece com ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>A pasta do arquivo depois de --keep-reading, “%1”, não existe. Confira o nome ou crie a pasta antes: só a pasta do arquivo padrão é criada.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Opções:</translation>
     </message>
@@ -684,13 +694,62 @@ Este horímetro também não consegue manter a própria leitura em “%2” (%3)
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Não é possível salvar a leitura em “%1” (o arquivo é somente leitura ou pertence a outro usuário, então não pode ser sobrescrito).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o caminho dele tem %2 byte, e o sistema aceita caminhos de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4.</numerusform>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o caminho dele tem %2 bytes, e o sistema aceita caminhos de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome da pasta dele, “%2”, tem %3 byte, e o sistema de arquivos aceita nomes de no máximo %4 bytes.</numerusform>
+            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome da pasta dele, “%2”, tem %3 bytes, e o sistema de arquivos aceita nomes de no máximo %4 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: “%2” é um link simbólico do usuário %3 numa pasta em que qualquer usuário pode gravar, então ele leva aonde %3 quis, talvez a um arquivo seu. Um link assim não é seguido.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Outro %1 (processo %2), do usuário %3, já está em execução e mantém sua leitura em “%4” (o arquivo de trava dele é “%5”).
+
+Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Peça a %3 que encerre o outro ou mantenha esta leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Outro %1, do usuário %2, já está em execução e mantém sua leitura em “%3” (o arquivo de trava dele é “%4”).
+
+Só um horímetro por vez pode manter um arquivo, para que nenhuma contagem se perca: este não será iniciado. Peça a %2 que encerre o outro ou mantenha esta leitura em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>O horímetro que mantém “%1” tem o arquivo de trava dele, mas não conseguiu travar o arquivo também em “%2”, que não é uma pasta só deste usuário: se o arquivo de trava fosse removido enquanto ele funciona, um segundo horímetro poderia ser iniciado com o arquivo.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>O horímetro que mantém “%1” tem o arquivo de trava dele, mas não conseguiu travar o arquivo também em “%2” (%3): se o arquivo de trava fosse removido enquanto ele funciona, um segundo horímetro poderia ser iniciado com o arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: o horímetro que mantém sua leitura em “%2” já está em execução e foi trazido para a frente.
 </translation>
     </message>

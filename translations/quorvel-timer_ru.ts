@@ -193,6 +193,16 @@
         <translation>Имя папки файла после --keep-reading, «%1», не является допустимым UTF-8, поэтому его нельзя использовать в точности так, как оно задано. Укажите файл с полным путём в UTF-8 или запустите программу из другой папки.</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>Файл после --keep-reading начинается с ~%1, что обозначает домашнюю папку пользователя %1, но такой пользователь неизвестен. Укажите файл с полным путём или с ./ перед именем, которое начинается с ~.</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Папка файла после --keep-reading, «%1», не существует. Проверьте имя или сначала создайте папку: создаётся только папка файла по умолчанию.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
@@ -689,13 +699,64 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Невозможно сохранить показания в «%1» (файл доступен только для чтения или принадлежит другому пользователю, поэтому его нельзя перезаписать).</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его пути — %2 байт, а система допускает пути не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его пути — %2 байта, а система допускает пути не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его пути — %2 байт, а система допускает пути не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина имени его папки «%2» — %3 байт, а файловая система допускает имена не длиннее %4 байт.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина имени его папки «%2» — %3 байта, а файловая система допускает имена не длиннее %4 байт.</numerusform>
+            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина имени его папки «%2» — %3 байт, а файловая система допускает имена не длиннее %4 байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: «%2» — символическая ссылка пользователя %3 в папке, куда может писать любой пользователь, поэтому она ведёт туда, куда захотел %3, возможно, к вашему файлу. По такой ссылке программа не переходит.</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>Уже запущен другой %1 (процесс %2) пользователя %3, который сохраняет показания в «%4» (его файл блокировки — «%5»).
+
+В одном файле одновременно может сохранять показания только один счётчик, чтобы не потерялось отсчитанное время: этот не запускается. Попросите пользователя %3 завершить тот счётчик или сохраняйте эти показания в другом файле.</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>Уже запущен другой %1 пользователя %2, который сохраняет показания в «%3» (его файл блокировки — «%4»).
+
+В одном файле одновременно может сохранять показания только один счётчик, чтобы не потерялось отсчитанное время: этот не запускается. Попросите пользователя %2 завершить тот счётчик или сохраняйте эти показания в другом файле.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>Счётчик, сохраняющий «%1», держит свой файл блокировки, но не смог также заблокировать файл в «%2», поскольку эта папка принадлежит не только этому пользователю: если удалить файл блокировки, пока счётчик работает, с этим файлом сможет запуститься второй счётчик.</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>Счётчик, сохраняющий «%1», держит свой файл блокировки, но не смог также заблокировать файл в «%2» (%3): если удалить файл блокировки, пока счётчик работает, с этим файлом сможет запуститься второй счётчик.</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: счётчик, который хранит показания в «%2», уже запущен и выведен на передний план.
 </translation>
     </message>

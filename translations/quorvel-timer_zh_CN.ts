@@ -191,6 +191,16 @@
         <translation>--keep-reading 后面的文件所在文件夹“%1”的名称不是有效的 UTF-8，因此无法按原样使用。请用 UTF-8 的完整路径指定文件，或从其他文件夹启动。</translation>
     </message>
     <message>
+        <source>The file after --keep-reading begins with ~%1, which stands for the home folder of the user %1, but no such user is known. Give the file with a full path, or with ./ before a name that begins with ~.</source>
+        <extracomment>%1 is the user&apos;s name as given after ~.</extracomment>
+        <translation>--keep-reading 后面的文件以 ~%1 开头，表示用户 %1 的主文件夹，但不存在这个用户。请用完整路径指定文件，或在以 ~ 开头的名称前加上 ./。</translation>
+    </message>
+    <message>
+        <source>The folder of the file after --keep-reading, &quot;%1&quot;, does not exist. Check the name, or make the folder first: only the default file&apos;s folder is made.</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>--keep-reading 后面的文件所在的文件夹“%1”不存在。请检查名称，或先创建该文件夹：只有默认文件的文件夹会自动创建。</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <translation>选项：</translation>
     </message>
@@ -679,13 +689,60 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>无法将读数保存到“%1”（该文件为只读或属于其他用户，因此不能覆盖）。</translation>
     </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
+        <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
+        <translation>
+            <numerusform>无法使用保留在“%1”中的读数：它的路径有 %2 字节，而系统只接受最多 %3 字节的路径：保存时会先以多出 %4 字节的名称写入新文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reading kept in &quot;%1&quot; cannot be used: the name of its folder &quot;%2&quot; is %3 bytes long, and the file system takes names of at most %4 bytes.</source>
+        <extracomment>%1 is the kept file, %2 the name of a folder on its path, %3 that name&apos;s length, %4 the longest name the file system takes.</extracomment>
+        <translation>
+            <numerusform>无法使用保留在“%1”中的读数：其文件夹名称“%2”有 %3 字节，而文件系统只接受最多 %4 字节的名称。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: &quot;%2&quot; is a symbolic link of the user %3 in a folder that every user may write in, so it leads wherever %3 chose, perhaps to a file of yours. Such a link is not followed.</source>
+        <extracomment>%1 is the kept file, %2 the symbolic link on its way, %3 the user who owns the link (a login name, or a number).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：“%2”是用户 %3 在一个所有用户都可写入的文件夹中创建的符号链接，它可以指向 %3 选择的任何地方，也许是你的某个文件。不会跟随这样的链接。</translation>
+    </message>
+    <message>
+        <source>Another %1 (process %2), run by the user %3, is already running and keeping its reading in &quot;%4&quot; (its lock file is &quot;%5&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %3 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the user who runs it (a login name, or a number), %4 the kept file, %5 its lock file.</extracomment>
+        <translation>用户 %3 的另一个 %1（进程 %2）已在运行，并把读数保留在“%4”中（其锁文件为“%5”）。
+
+同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请让 %3 结束那个计时器，或把此读数保留在其他文件中。</translation>
+    </message>
+    <message>
+        <source>Another %1, run by the user %2, is already running and keeping its reading in &quot;%3&quot; (its lock file is &quot;%4&quot;).
+
+Only one meter at a time may keep a file, so that no counting is lost: this one does not start. Ask %2 to end that one, or keep this reading in another file.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the user who runs it (a login name, or a number), %3 the kept file, %4 its lock file.</extracomment>
+        <translation>用户 %2 的另一个 %1 已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
+
+同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请让 %2 结束那个计时器，或把此读数保留在其他文件中。</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot;, which is not a folder of this user&apos;s alone: should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder.</extracomment>
+        <translation>保留“%1”的计时器持有其锁文件，但未能同时在“%2”中锁定该文件，因为该文件夹并非此用户独有：如果在它运行时锁文件被删除，第二个计时器就可能用此文件启动。</translation>
+    </message>
+    <message>
+        <source>The meter keeping &quot;%1&quot; holds its lock file, but could not also lock the file in &quot;%2&quot; (%3): should its lock file be removed while it runs, a second meter could start on the file.</source>
+        <extracomment>On the standard error. %1 is the kept file, %2 the folder, %3 the system&apos;s reason.</extracomment>
+        <translation>保留“%1”的计时器持有其锁文件，但未能同时在“%2”中锁定该文件（%3）：如果在它运行时锁文件被删除，第二个计时器就可能用此文件启动。</translation>
+    </message>
 </context>
 <context>
     <name>launch</name>
     <message>
         <source>%1: the meter that keeps its reading in &quot;%2&quot; is already running, and has been brought forward.
 </source>
-        <extracomment>On the terminal, for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
+        <extracomment>On the terminal (on Windows, only where started from a console), for a second start on a kept file. %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1：将读数保存在“%2”中的计时器已在运行，已将其调到前台。
 </translation>
     </message>

@@ -46,8 +46,9 @@ TEST(CommandLine, KeepReadingTakesAnOptionalFile)
     EXPECT_EQ(file(parse({"quorvel-timer", "-platform", "offscreen"})), std::nullopt);
 }
 
-// No shell expands a ~ after "=": the program does, for a leading ~/ and ~
-// alone, with the home folder from the user database where HOME is not set.
+// No shell expands a ~ after "=": the program does, as the shell would, for
+// a leading ~/ and ~ alone, with the home folder from the user database
+// where HOME is not set, and for ~user/; a user nobody knows is refused.
 TEST(CommandLine, ALeadingTildeIsTheHomeFolder)
 {
     const int code = testing_support::inChild([] {
@@ -67,8 +68,14 @@ TEST(CommandLine, ALeadingTildeIsTheHomeFolder)
             };
             if (keeps("--keep-reading=~/hours.ini") != home + QStringLiteral("/hours.ini") || keeps("--keep-reading=~") != home)
                 return homeSet ? 1 : 2;
-            if (keeps("--keep-reading=~other/a.ini") != QDir::current().absoluteFilePath(QStringLiteral("~other/a.ini")))
+            const passwd* root = ::getpwnam("root");
+            if (!root || keeps("--keep-reading=~root/a.ini") != QFile::decodeName(root->pw_dir) + QStringLiteral("/a.ini"))
                 return 3;
+            testing::internal::CaptureStderr();
+            const auto unknown = parse({"quorvel-timer", "--keep-reading=~no-such-user-here/a.ini"});
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (!std::holds_alternative<int>(unknown) || said.find("no such user is known") == std::string::npos)
+                return 6;
             const QString fallback = keeping::ReadingStore::defaultPath();
             if (keeps("--keep-reading") != fallback || !fallback.startsWith(home + QStringLiteral("/.local/share/")))
                 return homeSet ? 4 : 5;
@@ -76,8 +83,8 @@ TEST(CommandLine, ALeadingTildeIsTheHomeFolder)
         return 0;
     });
     ASSERT_NE(code, 77) << "no entry for this user in the user database";
-    EXPECT_EQ(code, 0) << "1: ~ not expanded, 2: not without HOME, 3: ~user taken for ~, "
-                          "4: the default file not in the home folder, 5: not without HOME";
+    EXPECT_EQ(code, 0) << "1: ~ not expanded, 2: not without HOME, 3: ~user not that user's home, "
+                          "4: the default file not in the home folder, 5: not without HOME, 6: an unknown user not refused";
 }
 
 // Never a different file: a name that is not UTF-8 is refused.
@@ -111,6 +118,29 @@ TEST(CommandLine, ARelativeNameInAFolderThatIsNotUtf8IsRefused)
     keeping::ReadingStore store(dir.filePath(QStringLiteral("st\uFFFDnde/r.ini")));
     EXPECT_FALSE(store.lock().has_value());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("st\uFFFDnde"))));
+}
+
+// A folder the user named that is not there is said so, rather than made
+// (a typo would keep the reading where nobody looks); the default one is
+// made.
+TEST(CommandLine, AMissingFolderTheUserNamedIsToldNotMade)
+{
+    QTemporaryDir dir;
+    for (const QString& file : {dir.filePath(QStringLiteral("typo-dir/x.ini")), dir.filePath(QStringLiteral("a/b/x.ini"))}) {
+        testing::internal::CaptureStderr();
+        const auto parsed = parse({"quorvel-timer", "--keep-reading=" + file.toStdString()});
+        const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << file;
+        EXPECT_EQ(std::get<int>(parsed), 1);
+        EXPECT_TRUE(said.contains(QStringLiteral("\"%1\", does not exist").arg(QFileInfo(file).absolutePath()))) << said;
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    const int code = testing_support::inChild([&] {
+        ::setenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("nowhere-yet"))).constData(), 1);
+        const auto parsed = parse({"quorvel-timer", "--keep-reading"});
+        return std::holds_alternative<CommandLine::Options>(parsed) ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "the default file refused while its folder is not there yet";
 }
 
 // What is refused ends the program with a message that says what was

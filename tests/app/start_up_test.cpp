@@ -32,6 +32,17 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include "app/come_forward.h"
+
+#include <atomic>
+#include <thread>
+
+#include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
+#endif
+
 using namespace testing_support;
 
 #ifdef Q_OS_UNIX
@@ -52,6 +63,81 @@ int listenAt(const QByteArray& path)
 
 // What a squatter does with each caller.
 enum class Squatter { Silent, Garbage, OtherUser, Stale, NotASocket };
+
+} // namespace
+Q_DECLARE_METATYPE(Squatter)
+#endif
+
+#ifdef Q_OS_WIN
+namespace {
+
+struct Closed {
+    void operator()(HANDLE h) const
+    {
+        if (h && h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+};
+using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, Closed>;
+
+// The SID this test runs as, written out.
+QString ownSid()
+{
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    const Handle held(token);
+    char buffer[256];
+    DWORD size = 0;
+    wchar_t* text = nullptr;
+    if (!GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size)
+        || !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &text))
+        return {};
+    const QString sid = QString::fromWCharArray(text);
+    LocalFree(text);
+    return sid;
+}
+
+// One instance of a pipe of `name`, as a squatter would make it: with the
+// security `described` (SDDL; nothing for the system's default), and room
+// for more instances, which anyone might add.
+Handle squat(const std::wstring& name, const wchar_t* described)
+{
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (described && !ConvertStringSecurityDescriptorToSecurityDescriptorW(described, SDDL_REVISION_1, &security, nullptr))
+        return {};
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, security, FALSE};
+    HANDLE made = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, 8192,
+                                   8192, 0,
+                                   described ? &attributes : nullptr);
+    LocalFree(security);
+    return Handle(made == INVALID_HANDLE_VALUE ? nullptr : made);
+}
+
+// A caller at the pipe, as a program of the user's: opened, or nothing.
+Handle callAt(const std::wstring& name)
+{
+    HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return Handle(pipe == INVALID_HANDLE_VALUE ? nullptr : pipe);
+}
+
+// Answers one caller with `answer`, then waits until it lets go.
+std::thread answerOnce(HANDLE pipe, QByteArray answer)
+{
+    return std::thread([pipe, answer] {
+        if (!ConnectNamedPipe(pipe, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED)
+            return;
+        char buffer[1024];
+        DWORD n = 0;
+        ReadFile(pipe, buffer, sizeof buffer, &n, nullptr);
+        WriteFile(pipe, answer.constData(), static_cast<DWORD>(answer.size()), &n, nullptr);
+        while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr)) {
+        }
+        DisconnectNamedPipe(pipe);
+    });
+}
+
+// What a squatter does with each caller.
+enum class Squatter { Nothing, Silent, Garbage, Stranger, BeforeTheMeter };
 
 } // namespace
 Q_DECLARE_METATYPE(Squatter)
@@ -299,6 +385,206 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!second.running(), 20000);
         QCOMPARE(second.wait().code, 0);
         QTRY_VERIFY(!w->isMinimized());
+        const QString reading = w->readingLabel->text();
+        QTRY_VERIFY(w->readingLabel->text() != reading);
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    // Where something else answers for the meter that keeps the file (or
+    // nothing does), the second start is refused as before, at once or
+    // after a few seconds, never held up for good. A pipe that is not the
+    // user's is not taken, however it answers; nor does the meter join a
+    // pipe of its name that was there first.
+    void aSquattedChannelIsNotTaken_data()
+    {
+        QTest::addColumn<Squatter>("squatter");
+        QTest::newRow("nothing listens") << Squatter::Nothing;
+        QTest::newRow("silent") << Squatter::Silent;
+        QTest::newRow("garbage") << Squatter::Garbage;
+        QTest::newRow("a stranger's") << Squatter::Stranger;
+        QTest::newRow("there before the meter") << Squatter::BeforeTheMeter;
+    }
+
+    void aSquattedChannelIsNotTaken()
+    {
+        QFETCH(Squatter, squatter);
+        QTemporaryDir dir;
+        // Gone before the folder, whose lock file it holds open.
+        const auto closed = qScopeGuard([&] { closeWindows(w); });
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        CommandLine::Options options;
+        options.keepReading = path;
+        std::optional<keeping::ReadingStore> first;
+        if (squatter == Squatter::BeforeTheMeter) {
+            // A lock file left by a meter that ended, which the meter takes
+            // on: its pipe's name is known before it starts.
+            QVERIFY(putFile(path + QStringLiteral(".lock"),
+                            "[Quorvel Timer lock]\r\nProcess=" + QByteArray::number(QCoreApplication::applicationPid())
+                                + "\r\n"));
+        } else {
+            QVERIFY(!first.emplace(path).lock());
+        }
+        const std::wstring name = app::pipeName(path);
+        QVERIFY(!name.empty());
+        // Owned by the system, open to everyone: what a stranger with the
+        // means to would make (Windows lets no one else make it so).
+        const wchar_t* stranger = L"O:SYD:(A;;GA;;;WD)";
+        Handle squatted;
+        if (squatter != Squatter::Nothing) {
+            squatted = squat(name, squatter == Squatter::Stranger || squatter == Squatter::BeforeTheMeter ? stranger : nullptr);
+            if (!squatted && GetLastError() == ERROR_INVALID_OWNER)
+                QSKIP("only Wine lets a pipe be made for another owner");
+            QVERIFY(squatted);
+        }
+        std::thread answering;
+        const auto ended = qScopeGuard([&] {
+            if (answering.joinable()) {
+                // Waiting for a caller that never came.
+                const Handle released = callAt(name);
+                answering.join();
+            }
+        });
+        if (squatter == Squatter::Garbage)
+            answering = answerOnce(squatted.get(), QByteArray(5000, '\n'));
+        if (squatter == Squatter::Stranger)
+            answering = answerOnce(squatted.get(), "Quorvel Timer: came forward\n");
+        if (squatter == Squatter::BeforeTheMeter) {
+            // The meter finds its pipe's name taken: it adds no instance of
+            // its own to the stranger's, which has one, so that a second
+            // caller finds none free.
+            QCOMPARE(app::launch(options), std::nullopt);
+            const auto meters = QApplication::topLevelWidgets();
+            const auto found = std::find_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); });
+            QVERIFY(found != meters.end());
+            w = static_cast<frmVelto*>(*found);
+            QCOMPARE(app::pipeName(path), name);
+            const Handle one = callAt(name);
+            QVERIFY(one);
+            const Handle two = callAt(name);
+            QVERIFY2(!two && GetLastError() == ERROR_PIPE_BUSY, qPrintable(QString::number(GetLastError())));
+        }
+        auto seen = answerNextBox(press(QMessageBox::Ok));
+        CommandLine::Options second;
+        second.keepReading = path;
+        QCOMPARE(app::launch(second), std::optional<int>(1));
+        QVERIFY(seen->shown);
+        QVERIFY2(seen->text.contains(QStringLiteral("already running")), qPrintable(seen->text));
+    }
+
+    // The meter's pipe is named by the user and by what the lock file is,
+    // so that every spelling of the file's name leads to it; it belongs to
+    // the user, and no one else may open it.
+    void theChannelIsTheUsersAlone()
+    {
+        QTemporaryDir dir;
+        // Gone before the folder, whose lock file it holds open.
+        const auto closed = qScopeGuard([&] { closeWindows(w); });
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        CommandLine::Options options;
+        options.keepReading = path;
+        QCOMPARE(app::launch(options), std::nullopt);
+        const auto meters = QApplication::topLevelWidgets();
+        const auto found = std::find_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); });
+        QVERIFY(found != meters.end());
+        w = static_cast<frmVelto*>(*found);
+
+        const std::wstring name = app::pipeName(path);
+        const QString sid = ownSid();
+        QVERIFY(!sid.isEmpty());
+        QVERIFY2(QString::fromStdWString(name).startsWith(QStringLiteral("\\\\.\\pipe\\quorvel-timer-") + sid + u'-'),
+                 qPrintable(QString::fromStdWString(name)));
+        for (const QString& spelt : {QDir::toNativeSeparators(path).toUpper(), dir.filePath(QStringLiteral("sub/../Velto.ini"))})
+            QCOMPARE(QString::fromStdWString(app::pipeName(spelt)), QString::fromStdWString(name));
+        keeping::ReadingStore other(dir.filePath(QStringLiteral("other.ini")));
+        QVERIFY(!other.lock());
+        QVERIFY(app::pipeName(other.path()) != name);
+
+        const Handle pipe = callAt(name);
+        QVERIFY(pipe);
+        PSID owner = nullptr;
+        PACL access = nullptr;
+        PSECURITY_DESCRIPTOR described = nullptr;
+        QCOMPARE(GetSecurityInfo(pipe.get(), SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                 &owner, nullptr, &access, nullptr, &described),
+                 DWORD(ERROR_SUCCESS));
+        const auto freed = qScopeGuard([&] { LocalFree(described); });
+        wchar_t* text = nullptr;
+        QVERIFY(ConvertSidToStringSidW(owner, &text));
+        const QString ownerSid = QString::fromWCharArray(text);
+        LocalFree(text);
+        QCOMPARE(ownerSid, sid);
+        QVERIFY(access);
+        QCOMPARE(int(access->AceCount), 1);
+        ACCESS_ALLOWED_ACE* ace = nullptr;
+        QVERIFY(GetAce(access, 0, reinterpret_cast<void**>(&ace)));
+        QCOMPARE(int(ace->Header.AceType), int(ACCESS_ALLOWED_ACE_TYPE));
+        QVERIFY(ConvertSidToStringSidW(reinterpret_cast<PSID>(&ace->SidStart), &text));
+        const QString allowed = QString::fromWCharArray(text);
+        LocalFree(text);
+        QCOMPARE(allowed, sid);
+    }
+
+    // A caller that says nothing, or too much, or never ends its request,
+    // is dropped: the meter keeps counting and comes forward for the next
+    // real second start, from minimised.
+    void aHostileCallerIsDropped()
+    {
+        QTemporaryDir dir;
+        // Joined once the meter is gone, which lets every caller go.
+        std::vector<std::thread> callers;
+        const auto joined = qScopeGuard([&] {
+            for (auto& c : callers)
+                c.join();
+        });
+        // Gone before the folder, whose lock file it holds open.
+        const auto closed = qScopeGuard([&] { closeWindows(w); });
+        const QString path = dir.filePath(QStringLiteral("Velto.ini"));
+        CommandLine::Options options;
+        options.keepReading = path;
+        QCOMPARE(app::launch(options), std::nullopt);
+        const auto meters = QApplication::topLevelWidgets();
+        const auto found = std::find_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); });
+        QVERIFY(found != meters.end());
+        w = static_cast<frmVelto*>(*found);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        realClick(w->startButton);
+        const std::wstring name = app::pipeName(path);
+        QVERIFY(!name.empty());
+
+        std::atomic<int> letGo{0};
+        for (const QByteArray& says : {QByteArray(), QByteArray(100000, 'x'),
+                                       QByteArray("Quorvel Timer: come forward\nno end of line")}) {
+            callers.emplace_back([&name, says, &letGo] {
+                // The meter opens the next instance as the last is taken.
+                Handle pipe;
+                for (int tries = 0; !pipe && tries < 100; ++tries) {
+                    pipe = callAt(name);
+                    if (!pipe)
+                        WaitNamedPipeW(name.c_str(), 200);
+                }
+                DWORD n = 0;
+                if (pipe && !says.isEmpty())
+                    WriteFile(pipe.get(), says.constData(), static_cast<DWORD>(says.size()), &n, nullptr);
+                // Holds on until the meter lets go.
+                char got = 0;
+                while (pipe && ReadFile(pipe.get(), &got, 1, &n, nullptr) && n > 0) {
+                }
+                letGo += pipe ? 1 : 100;
+            });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(letGo.load(), 3, 20000);
+
+        w->showMinimized();
+        QTRY_VERIFY(w->isMinimized());
+        std::atomic<int> asked{-1};
+        std::thread second([&] { asked = app::askToComeForward(path) ? 1 : 0; });
+        QTRY_VERIFY_WITH_TIMEOUT(asked.load() >= 0, 20000);
+        second.join();
+        QCOMPARE(asked.load(), 1);
+        QTRY_VERIFY(!w->isMinimized());
+        QVERIFY(w->isVisible());
         const QString reading = w->readingLabel->text();
         QTRY_VERIFY(w->readingLabel->text() != reading);
     }

@@ -4,6 +4,7 @@
 // namespace of the test's own; real second meters in processes of their
 // own, meters killed at any moment, and twenty started at once.
 #include "child_process.h"
+#include "failing_writer.h"
 #include "keeping_files.h"
 
 #include <QStandardPaths>
@@ -202,6 +203,54 @@ TEST_P(Places, AMeterKilledAtAnyMomentLosesNothingSaved)
               }),
               "1: a meter did not start, 2: a save failed, 3: not killed, 4: the next meter was refused, 5: the file "
               "was not whole or lost a finished save");
+}
+
+// A meter killed in a save, where the new file is made by name (FAT), leaves
+// it beside the kept one, empty; the next meter removes it, and only it:
+// not a file with bytes in (it may be a reading newer than the kept one),
+// nor one of another name.
+TEST_P(Places, WhatAKilledSaveLeftIsRemovedAtTheNextStart)
+{
+    expectRan(onPlace(GetParam(), dir.path(), [&] {
+                  const QString path = kept + QStringLiteral("/r.ini");
+                  const QStringList others{QStringLiteral("r.ini.Qwerty"), QStringLiteral("r.ini.abc123"),
+                                           QStringLiteral("r.ini.abcdefg"), QStringLiteral("s.ini.abcdef")};
+                  for (const QString& name : others)
+                      if (!putFile(kept + QLatin1Char('/') + name, name.startsWith(QLatin1String("r.ini.Q")) ? kept120 : QByteArray()))
+                          return 10;
+                  ChildProcess meter([&] {
+                      ReadingStore store(path, std::make_unique<testing_support::FailingWriter>([](QIODevice&, const QByteArray&) {
+                          ::raise(SIGKILL);
+                          return qint64(-1);
+                      }));
+                      if (store.lock())
+                          return 1;
+                      [[maybe_unused]] const auto failed = store.save({1, 0, 0, 0});
+                      return 2;
+                  });
+                  if (!meter.wait().signalled)
+                      return 3;
+                  ReadingStore next(path);
+                  if (next.lock())
+                      return 4;
+                  QStringList left = QDir(kept).entryList(QDir::Files | QDir::Hidden);
+                  left.removeAll(QStringLiteral("r.ini.lock"));
+                  // Names as the file system keeps them (FAT in capitals, or as made).
+                  QStringList wanted = others;
+                  for (QString& name : left)
+                      name = name.toLower();
+                  for (QString& name : wanted)
+                      name = name.toLower();
+                  left.sort();
+                  wanted.sort();
+                  if (left != wanted) {
+                      std::fprintf(stderr, "left: %s\n", qPrintable(left.join(QLatin1Char(' '))));
+                      return 5;
+                  }
+                  return 0;
+              }),
+              "1: the meter did not start, 2: it was not killed in its save, 3: nor by the signal, 4: the next meter "
+              "did not start, 5: what the save left is still there, or another file is gone");
 }
 
 // Twenty meters started at once on one file, by all its names: exactly one

@@ -154,6 +154,91 @@ TEST_F(Store, NoOtherUserCanKeepAMeterOffItsFile)
         ::close(fd);
 }
 
+// Root and a user on one file: whichever starts second is told that the
+// other's meter runs, whose it is and its process, not that the lock file
+// cannot be opened, nor that it is a stranger's.
+TEST_F(Store, AMeterOfAnotherUserIsToldAsSuch)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act as another user";
+    const uid_t other = unusedUid();
+    openToOthers(dir.path());
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString kept = shared + QStringLiteral("/r.ini");
+    for (const bool rootFirst : {true, false}) {
+        int ready[2];
+        int hold[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(hold), 0);
+        ChildProcess first([&] {
+            ::close(hold[1]);
+            if (!rootFirst && !becomeUser(other))
+                return 1;
+            ReadingStore store(kept);
+            const char byte = said(store.lock()).isEmpty() ? 'y' : 'n';
+            [[maybe_unused]] const auto n = ::write(ready[1], &byte, 1);
+            char end = 0;
+            [[maybe_unused]] const auto m = ::read(hold[0], &end, 1);
+            return 0;
+        });
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ASSERT_EQ(byte, 'y');
+        const QString owner = rootFirst ? QStringLiteral("root") : QString::number(other);
+        const int code = inChild([&] {
+            if (rootFirst && !becomeUser(other))
+                return 1;
+            const QString refused = said(ReadingStore(kept).lock());
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            if (!refused.contains(QStringLiteral("(process %1), run by the user %2, %3").arg(first.pid()).arg(owner, busy)))
+                return 2;
+            return refused.contains(QStringLiteral("Remove")) || refused.contains(QStringLiteral("belongs")) ? 3 : 0;
+        });
+        ::close(hold[1]);
+        EXPECT_EQ(first.wait().code, 0);
+        EXPECT_EQ(code, 0) << (rootFirst ? "the user, root's meter running: " : "root, the user's meter running: ")
+                           << "2: not told whose meter runs, 3: told to remove it or that it is a stranger's";
+        for (const int fd : {ready[0], ready[1], hold[0]})
+            ::close(fd);
+    }
+}
+
+// Where the folder of this user's alone cannot be had (another user made
+// it first in /tmp), the lock file beside the kept one still keeps a second
+// meter off; the start says on the standard error what it went without.
+TEST_F(Store, ASecondLockLostIsSaid)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act as another user";
+    const uid_t other = unusedUid();
+    openToOthers(dir.path());
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString kept = shared + QStringLiteral("/r.ini");
+    const int code = inChild([&] {
+        // Squatted: another user's folder where this user's goes (in place
+        // of one this user's earlier meters made).
+        const QByteArray folder = "/tmp/quorvel-timer-" + QByteArray::number(other);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        QDir(QFile::decodeName(folder)).removeRecursively();
+        if (::mkdir(folder.constData(), 0700) != 0 || !becomeUser(other))
+            return 1;
+        ReadingStore store(kept);
+        if (store.lock())
+            return 2;
+        const QString note = said(store.lockedWithout());
+        std::fprintf(stderr, "%s\n", qPrintable(note));
+        if (!note.contains(QStringLiteral("could not also lock the file in \"%1\"").arg(QFile::decodeName(folder))))
+            return 3;
+        return said(ReadingStore(kept).lock()).contains(busy) ? 0 : 4;
+    });
+    QDir(QStringLiteral("/tmp/quorvel-timer-%1").arg(other)).removeRecursively();
+    EXPECT_EQ(code, 0) << "1: set-up, 2: the meter did not start, 3: nothing said, 4: a second meter ran";
+}
+
 struct OtherName {
     const char* name;
     bool needsRoot;

@@ -6,6 +6,7 @@
 #include "keeping/file_system.h"
 #include "keeping_files.h"
 #include "meter/profile.h"
+#include "other_user.h"
 
 #include <csignal>
 #include <functional>
@@ -125,6 +126,90 @@ TEST_F(Store, AFileThatMayNotBeWrittenIsToldSo)
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(code, 0) << "1: not told in the program's words";
     EXPECT_EQ(contents(path), kept120);
+}
+
+// A save as root leaves a user's file the user's, so that the user's own
+// meter may save into it again.
+TEST_F(Store, ASaveAsRootLeavesTheFileItsOwners)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const uid_t user = unusedUid();
+    put(path, kept120);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user, user), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), user, user), 0);
+    {
+        keeping::ReadingStore store(path);
+        ASSERT_EQ(said(store.lock()), QString());
+        ASSERT_TRUE(std::holds_alternative<meter::Reading>(told(store.load())));
+        ASSERT_EQ(said(store.save({121, 0, 0, 0})), QString());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, user);
+    EXPECT_EQ(st.st_gid, user);
+    const int code = inChild([&] {
+        if (!becomeUser(user))
+            return 3;
+        keeping::ReadingStore store(path);
+        if (store.lock() || !std::holds_alternative<meter::Reading>(told(store.load())))
+            return 1;
+        return said(store.save({122, 0, 0, 0})).isEmpty() ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the user's meter did not start, 2: its save failed";
+    EXPECT_TRUE(contents(path).contains("Hours= 122\n"));
+}
+
+// In a folder every user may write in and sticky (as /tmp), a symbolic link
+// of another user's, at the kept file's name or on the way to it, is not
+// followed, whatever fs.protected_symlinks says: it may lead to a file of
+// the user's own. Nothing is written where it leads, nor a lock file made.
+TEST_F(Store, AnotherUsersLinkInAStickyFolderIsNotFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act as another user";
+    const uid_t other = unusedUid();
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+    const QString own = dir.filePath(QStringLiteral("own"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    put(notes, "my notes\n");
+    const int made = inChild([&] {
+        return becomeUser(other) && QFile::link(notes, shared + QStringLiteral("/r.ini"))
+                && QFile::link(own, shared + QStringLiteral("/there"))
+            ? 0
+            : 1;
+    });
+    ASSERT_EQ(made, 0);
+    struct Case {
+        QString kept;
+        QString link;
+    };
+    for (const Case& c : {Case{shared + QStringLiteral("/r.ini"), shared + QStringLiteral("/r.ini")},
+                          Case{shared + QStringLiteral("/there/r.ini"), shared + QStringLiteral("/there")}}) {
+        keeping::ReadingStore store(c.kept);
+        EXPECT_EQ(said(store.lock()), QString());
+        const auto loaded = told(store.load());
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << c.kept;
+        EXPECT_TRUE(std::get<QString>(loaded).contains(
+            QStringLiteral("\"%1\" is a symbolic link of the user %2 in a folder that every user may write in").arg(c.link).arg(other)))
+            << std::get<QString>(loaded);
+        EXPECT_FALSE(store.keeps());
+        EXPECT_FALSE(said(store.save({1, 0, 0, 0})).isEmpty());
+    }
+    EXPECT_EQ(contents(notes), "my notes\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+    EXPECT_TRUE(QDir(own).isEmpty());
+    // The user's own link there is the user's to follow.
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("mine.ini")), shared + QStringLiteral("/mine.ini")));
+    keeping::ReadingStore mine(shared + QStringLiteral("/mine.ini"));
+    EXPECT_EQ(said(mine.lock()), QString());
+    EXPECT_TRUE(std::holds_alternative<meter::Reading>(told(mine.load())));
+    EXPECT_EQ(said(mine.save({1, 0, 0, 0})), QString());
+    EXPECT_TRUE(contents(dir.filePath(QStringLiteral("mine.ini"))).contains("Hours= 1\n"));
 }
 
 // A writable file in a folder that is not: the folder is named as the cause.
@@ -385,8 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "it is a symbolic link, not a lock file"},
         BadLock{"unreadable",
                 [](const QString& p) {
+                    // The user's own: another user's is told as such (lock_posix_test).
                     QFile f(p);
-                    return f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::Permissions());
+                    return f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::Permissions())
+                        && (geteuid() != 0 || ::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);
                 },
                 "it cannot be opened (Permission denied)", true}),
     [](const auto& c) { return std::string(c.param.name); });

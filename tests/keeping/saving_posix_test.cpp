@@ -121,4 +121,39 @@ TEST(StoreName, ANameTooLongForASaveIsRefusedAtTheStart)
     }
 }
 
+// A path longer than the system takes (once a save adds its 7 bytes), or a
+// folder on it with a name longer than its file system takes, is refused
+// at the start with its length and the limit, not as a lock file that
+// "cannot be opened (File name too long)"; nothing is made for it.
+TEST(StoreName, APathTooLongIsToldWithItsLengthAndTheLimit)
+{
+    QTemporaryDir dir;
+    const long nameLimit = ::pathconf("/tmp", _PC_NAME_MAX);
+    ASSERT_GT(nameLimit, 16);
+    // Folders of 200 bytes' names to just past PATH_MAX.
+    QString deep = dir.path();
+    while (QFile::encodeName(deep).size() + 201 + 12 < PATH_MAX)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    struct Case {
+        QString path;
+        QString says;
+    };
+    const QString overlong = deep + QLatin1Char('/') + QString(static_cast<int>(PATH_MAX - QFile::encodeName(deep).size() - 7), QLatin1Char('n'));
+    const QString wideFolder = dir.filePath(QString(static_cast<int>(nameLimit) + 1, QLatin1Char('w')) + QStringLiteral("/r.ini"));
+    for (const Case& c : {Case{overlong, QStringLiteral("its path is %1 bytes long, and the system takes paths of at most %2 bytes")
+                                             .arg(QFile::encodeName(overlong).size())
+                                             .arg(PATH_MAX - 1)},
+                          Case{wideFolder, QStringLiteral("is %1 bytes long, and the file system takes names of at most %2 bytes")
+                                               .arg(nameLimit + 1)
+                                               .arg(nameLimit)}}) {
+        ReadingStore store(c.path);
+        EXPECT_EQ(said(store.lock()), QString());
+        const auto loaded = told(store.load());
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+        EXPECT_TRUE(std::get<QString>(loaded).contains(c.says)) << std::get<QString>(loaded);
+        EXPECT_FALSE(store.keeps());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+}
+
 } // namespace

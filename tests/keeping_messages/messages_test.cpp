@@ -47,7 +47,11 @@ Shows shows(Kind kind, const Problem& p)
     case Kind::FolderNotSynced:
         return {false, true};
     case Kind::ChangedElsewhere:
+    case Kind::AnotherUsersMeter:
+    case Kind::ForeignLink:
         return {true, false};
+    case Kind::SecondLockLost:
+        return {true, !p.reason.isEmpty()};
     case Kind::ChangedNotSaved:
         return {!p.other.isEmpty(), !p.other.isEmpty()};
     case Kind::LockCannotOpen:
@@ -66,7 +70,7 @@ Shows shows(Kind kind, const Problem& p)
 std::vector<Problem> everyProblem()
 {
     std::vector<Problem> all;
-    for (int k = 0; k <= static_cast<int>(Kind::ChangedNotSaved); ++k) {
+    for (int k = 0; k <= static_cast<int>(Kind::SecondLockLost); ++k) {
         for (const bool linked : {false, true}) {
             for (int t = 0; t <= static_cast<int>(FileType::Other); ++t) {
                 for (int then = 0; then <= static_cast<int>(Problem::Then::TooManyCopies); ++then) {
@@ -136,9 +140,13 @@ TEST_P(Messages, SayEverythingTheProblemCarries)
         if (wanted.reason) {
             EXPECT_TRUE(said.contains(p.reason)) << where;
         }
-        if (p.kind == Kind::AnotherMeter || p.kind == Kind::NameTooLong || p.kind == Kind::TooLarge
+        if (p.kind == Kind::AnotherMeter || p.kind == Kind::AnotherUsersMeter || p.kind == Kind::NameTooLong
+            || p.kind == Kind::PathTooLong || p.kind == Kind::FolderNameTooLong || p.kind == Kind::TooLarge
             || p.kind == Kind::WouldBeTooLarge) {
             EXPECT_TRUE(said.contains(QStringLiteral("4321"))) << where;
+        }
+        if (p.kind == Kind::AnotherUsersMeter || p.kind == Kind::ForeignLink || p.kind == Kind::FolderNameTooLong) {
+            EXPECT_TRUE(said.contains(p.value)) << where;
         }
         if (p.kind == Kind::NotAFile && p.then == Problem::Then::CopyFailed) {
             EXPECT_TRUE(said.contains(p.copyFailure) && said.contains(keeping_messages::path(p.copy))) << where;

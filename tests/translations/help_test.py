@@ -127,7 +127,9 @@ with tempfile.TemporaryDirectory() as folder:
         shown = blankless(" ".join([helped, run(env, b"--bogus"), run(env, b"extra"),
                                     run(env, b"--keep-reading=a", b"--keep-reading=b"),
                                     run(env, b"--keep-reading=/tmp/\xff.ini"),
-                                    run(env, b"--keep-reading=r.ini", cwd=unnamed)]))
+                                    run(env, b"--keep-reading=r.ini", cwd=unnamed),
+                                    run(env, b"--keep-reading=~no-such-user-here/r.ini"),
+                                    run(env, b"--keep-reading=" + os.path.join(os.fsencode(folder), b"missing", b"r.ini"))]))
         for source in sources:
             if source in untested:
                 continue

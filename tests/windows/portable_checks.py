@@ -278,3 +278,55 @@ def run_from_unwritable_medium(report, x, prefix, probe, layout, root, case):
     after = files()
     report.check(code == 0 and after == before,
                  f"and ends (exit code {code}) with the medium as it was ({sorted(set(after) ^ set(before))})")
+
+
+def check_written_meanwhile(report, x, tmp, zip_path, probe, layout):
+    """The kept file written by another program while the meter runs (a hand
+    edit, a second meter that no lock kept off): the next save does not
+    write over it, says so once, and keeps this meter's reading in
+    Velto.ini.conflict, which Exit saves into as well."""
+    folder = os.path.join(tmp, "written-meanwhile")
+    with zipfile.ZipFile(zip_path) as z:
+        z.extractall(folder)
+    root = glob.glob(os.path.join(folder, "quorvel-timer-*-windows-x64"))[0]
+    kept = os.path.join(root, "Velto.ini")
+    apart = kept + ".conflict"
+    with open(kept, "w", newline="\r\n") as f:
+        f.write("[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\nTenths= 4\n")
+    edited = b"[Auto Cycle Time]\r\nHours= 7\r\nMinutes= 0\r\nSeconds= 0\r\nTenths= 0\r\n; by hand\r\n"
+
+    def box():
+        found = x.windows("^Quorvel Timer$")
+        return found[0] if found else None
+
+    prefix = Prefix(x, os.path.join(tmp, "prefix-written-meanwhile"))
+    try:
+        app = prefix.spawn([os.path.join(root, "quorvel-timer.exe"), "--keep-reading=Velto.ini"], cwd=root)
+        eventually(lambda: x.windows("^Quorvel Timer - ") or app.poll() is not None, 60)
+        main = x.windows("^Quorvel Timer - ")
+        if not report.check(main and app.poll() is None, f"a file written meanwhile: the program starts ({app.poll()})"):
+            exit_code(app)
+            return
+        main = main[0]
+        with open(kept, "wb") as f:
+            f.write(edited)
+        press(x, main, layout, "frmVelto", "Command3")   # Pause
+        told = copied_text(x, prefix, probe, box(), lambda t: "written by another" in t) if eventually(box, 30) else ""
+        report.check("has been written by another meter or program" in told and "Velto.ini.conflict" in told,
+                     f"and at Pause it says that the file was written meanwhile, and where its reading goes now "
+                     f"({told.strip()[:200]!r})")
+        if box():
+            until(lambda: (x.run(["xdotool", "windowactivate", "--sync", str(box())]), x.key("Return")) if box() else None,
+                  lambda: not box())
+        press(x, main, layout, "frmVelto", "Command4")   # Exit
+        ended = eventually(exited(app), 30)
+        code = exit_code(app)
+        report.check(ended and code == 0 and not box(), f"and Exit ends it without another box (exit code {code})")
+        with open(kept, "rb") as f:
+            now = f.read()
+        report.check(now == edited, f"and the file holds what the other program wrote, byte for byte ({now[:60]!r})")
+        there = open(apart, "rb").read() if os.path.exists(apart) else b""
+        report.check(b"Hours= 1\r\n" in there and b"Tenths= 4\r\n" in there,
+                     f"and Velto.ini.conflict holds this meter's reading ({there[:80]!r})")
+    finally:
+        prefix.close()

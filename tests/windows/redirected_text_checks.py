@@ -83,6 +83,8 @@ def in_settings(report, prefix, exe, lang, page, user, name):
         shown = console("type h.txt")
         check(profile in shown, f"{lang}: type h.txt shows it")
     if lang == "de_DE":
-        # The help's line wraps after this.
-        shown = console(f'{program} --help | find "DATEI steht"')
-        check("steht für Ihren Persönlichen" in shown, f"{lang}: --help | find shows its umlauts ({shown.strip()[:100]!r})")
+        # Every line that names DATEI, wherever the help wraps: some of them
+        # hold words with umlauts.
+        shown = console(f'{program} --help | find "DATEI"')
+        found = [word for word in ("übernehmen", "für", "Persönlichen") if word in shown]
+        check(found, f"{lang}: --help | find shows its umlauts ({found}, {shown.strip()[:100]!r})")

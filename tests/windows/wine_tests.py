@@ -16,7 +16,8 @@ package_checks (the packages' files), portable_checks (the zip's program),
 installed_checks and install_folder_checks (the installer's work),
 redirected_text_checks (what the program writes to files and pipes),
 reminder_checks (a reminder the window manager or Windows put out of
-sight); wine_session drives Wine and the
+sight), forward_checks (the kept reminder's settings through a restart, and
+a second start on the kept file); wine_session drives Wine and the
 programs, pe_file and shell_link read the files Windows reads.
 """
 
@@ -31,10 +32,11 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from report import Report  # noqa: E402
 from xsession import XSession  # noqa: E402
+from forward_checks import check_come_forward  # noqa: E402
 from install_folder_checks import check_folder_spellings  # noqa: E402
 from installed_checks import check_install_folders, check_installed  # noqa: E402
 from package_checks import check_no_build_paths, check_reproducible  # noqa: E402
-from portable_checks import check_read_only_medium, check_zip  # noqa: E402
+from portable_checks import check_read_only_medium, check_written_meanwhile, check_zip  # noqa: E402
 from redirected_text_checks import check_redirected_text  # noqa: E402
 from reminder_checks import check_reminder_out_of_sight  # noqa: E402
 from suite_checks import run_suites  # noqa: E402
@@ -71,12 +73,16 @@ def main(argv):
             parts = [("the zip", lambda: check_zip(report, x, tmp, args.zip, args.setup, args.window_probe, layout))]
             parts.append(("the zip on a read-only medium",
                           lambda: check_read_only_medium(report, x, tmp, args.zip, args.window_probe, layout)))
+            parts.append(("the kept file written meanwhile",
+                          lambda: check_written_meanwhile(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
                                                                                args.window_probe)))
             parts.append(("redirected text", lambda: check_redirected_text(report, x, tmp, args.zip)))
             parts.append(("a reminder out of sight",
                           lambda: check_reminder_out_of_sight(report, x, tmp, args.zip, args.window_probe, layout,
                                                               args.bell_listener)))
+            parts.append(("a second start on a kept file",
+                          lambda: check_come_forward(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("install folder spellings",
                           lambda: check_folder_spellings(report, x, tmp, args.setup, args.window_probe)))
             parts += [(f"the installed program at {dpi} dpi",
