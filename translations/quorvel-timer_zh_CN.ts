@@ -276,7 +276,7 @@
     <message>
         <source>Standing still: the interval box holds no number</source>
         <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
-        <translation>停滞：间隔框中没有数字</translation>
+        <translation>读数停止：间隔框中没有数字</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>另一个 %1（进程 %2） 已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
+        <translation>另一个 %1（进程 %2）已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
 
 同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请先结束另一个，或把此读数保留在其他文件中。</translation>
     </message>
