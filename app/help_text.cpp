@@ -75,6 +75,15 @@ bool breaksWithin(QStringView text, qsizetype position)
     // "1分": a number and its unit stay on one line.
     if (QChar::isDigit(previous))
         return false;
+    // "--keep-reading=ファイル": what is typed as shown stays whole, up to
+    // the punctuation that ends the sentence's clause after it.
+    for (qsizetype i = position - 1; i >= 0 && !text[i].isSpace(); --i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\u3001' || c == u'\u3002' || c == u'\uFF09' || c == u'\uFF0C' || c == u'\uFF1A')
+            break;
+        if (c == u'-' || c == u'=' || c == u'/' || c == u'\\')
+            return false;
+    }
     return isWide(previous) || isWide(next);
 }
 

@@ -98,9 +98,9 @@ inline constexpr bool namesIgnoreCase = false;
 inline constexpr bool lineEndsCrLf = false;
 #endif
 
-// Why `path` cannot be a kept file wherever it leads: on Windows a device
-// name (NUL, CON, COM1, aux.ini, in any folder) or a network folder that
-// cannot be reached. Nothing elsewhere, and when it can.
+// Why `path` cannot be a kept file wherever it leads: on Windows a name
+// that is no file's (windowsNameProblem) or a network folder that cannot
+// be reached. Nothing elsewhere, and when it can.
 std::optional<Problem> unfitPlace(const QString& path);
 
 #ifndef Q_OS_WIN

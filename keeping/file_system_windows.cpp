@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeping/file_system.h"
 
+#include "keeping/windows_names.h"
+
 #include "meter/profile.h"
 
 #include <QCoreApplication>
@@ -83,24 +85,10 @@ QString asResolved(const QString& path)
 
 std::optional<Problem> unfitPlace(const QString& path)
 {
-    const QString name = QDir::fromNativeSeparators(path).section(QLatin1Char('/'), -1);
-    // What comes before the first dot, without trailing blanks, names the
-    // device whatever follows: "aux.ini" is AUX.
-    const QString base = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList devices = [] {
-        QStringList list{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
-                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
-        for (const QChar n : QStringLiteral("123456789\u00B9\u00B2\u00B3"))
-            list << QStringLiteral("COM") + n << QStringLiteral("LPT") + n;
-        return list;
-    }();
-    if (devices.contains(base)) {
-        Problem p;
-        p.kind = Problem::Kind::WindowsDevice;
-        p.value = name;
-        p.key = base;
-        return p;
-    }
+    // Else each would start, and fail only at the first save, in Qt's words
+    // or after making folders.
+    if (auto problem = windowsNameProblem(path))
+        return problem;
     // \\server\share\...: a share that cannot be reached would fail only at
     // the first save.
     const QString generic = QDir::fromNativeSeparators(path);

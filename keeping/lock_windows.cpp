@@ -103,6 +103,12 @@ bool writeNote(HANDLE handle)
 
 namespace {
 
+bool isFolder(const std::wstring& name)
+{
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 LockAttempt refusal(Problem::Kind kind, const QString& lockPath, DWORD why = ERROR_SUCCESS)
 {
     LockAttempt result;
@@ -144,6 +150,12 @@ LockAttempt takeLock(const QString& lockPath, const QString&)
                     || why == ERROR_ACCESS_DENIED;
                 return result;
             }
+        } else if (why == ERROR_ACCESS_DENIED && isFolder(name)) {
+            // A folder cannot be opened as a file: "Access denied" would
+            // not say what is in the way.
+            result = refusal(Problem::Kind::LockNotAFile, lockPath);
+            result.refused->type = FileType::Folder;
+            return result;
         } else if (why == ERROR_WRITE_PROTECT || why == ERROR_ACCESS_DENIED) {
             // Left on a medium that may not be written: held as it is.
             handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -18,7 +18,10 @@ struct Problem {
         LockName,           // its name ends as a lock file's does (`value`)
         NotUtf8Name,        // its name holds U+FFFD
         LinkToNotUtf8Name,  // it leads to `other`, whose name does
+        NamesAFolder,       // it ends in `value` ("/", "/.", ...), so it names a folder
         WindowsDevice,      // Windows takes its name `value` for the device `key`
+        WindowsStream,      // Windows takes its name for the data stream `key` inside the file `value`
+        NotAllowedOnWindows,// it holds `value`, which Windows allows in no name
         ShareUnreachable,   // its network folder `other` cannot be reached
         NameTooLong,        // its name is `number` long, the folder takes `limit`
         Unreadable,         // `reason`

@@ -63,6 +63,15 @@ const QLatin1String lockSuffix(".lock");
 
 std::optional<Problem> badName(const QString& path)
 {
+    // "new/" would have the folder made for its lock, and then be refused
+    // as that folder.
+    const QString generic = QDir::fromNativeSeparators(path);
+    if (const QString last = generic.section(QLatin1Char('/'), -1);
+        last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..")) {
+        Problem p = simply(Problem::Kind::NamesAFolder);
+        p.value = last.isEmpty() ? QString(QDir::separator()) : last;
+        return p;
+    }
     // Written into, another meter's lock file would be copied aside and
     // then deleted by that meter.
     if (path.endsWith(lockSuffix, keeping::namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive)) {

@@ -54,6 +54,28 @@ QString refusedFile(const Problem& p)
                                                       "holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be "
                                                       "the file meant.")
             .arg(file, path(p.other));
+    case Kind::NamesAFolder:
+        //: %1 is the kept file, %2 how it ends: a backslash or slash, "." or "..".
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: it ends in \"%2\", so it "
+                                                      "names a folder, not a file.")
+            .arg(file, p.value);
+    case Kind::WindowsStream:
+        //: %1 is the kept file, %2 the name before its colon, %3 the name after it.
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: to Windows, the colon in its "
+                                                      "name begins a data stream, so it names the stream \"%3\" inside the file "
+                                                      "\"%2\", not a file of its own.")
+            .arg(file, p.value, p.key);
+    case Kind::NotAllowedOnWindows:
+        if (!p.value.isEmpty() && p.value[0].unicode() < 0x20)
+            //: %1 is the kept file, %2 a control character's code (U+0009).
+            return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: its path holds the "
+                                                          "control character %2, which Windows does not allow in the name of a file "
+                                                          "or folder.")
+                .arg(file, QStringLiteral("U+%1").arg(p.value[0].unicode(), 4, 16, QLatin1Char('0')).toUpper());
+        //: %1 is the kept file, %2 the character (?, *, <, >, |, ", :).
+        return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: its path holds \"%2\", "
+                                                      "which Windows does not allow in the name of a file or folder.")
+            .arg(file, p.value);
     case Kind::WindowsDevice:
         //: %1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).
         return QCoreApplication::translate("keeping", "The reading kept in \"%1\" cannot be used: Windows takes \"%2\" for the "
@@ -386,7 +408,10 @@ QString told(const Problem& p, bool forTerminal)
     case Kind::LockName:
     case Kind::NotUtf8Name:
     case Kind::LinkToNotUtf8Name:
+    case Kind::NamesAFolder:
     case Kind::WindowsDevice:
+    case Kind::WindowsStream:
+    case Kind::NotAllowedOnWindows:
     case Kind::ShareUnreachable:
     case Kind::NameTooLong:
     case Kind::Unreadable:

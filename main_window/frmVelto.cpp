@@ -34,6 +34,19 @@
 
 namespace layout = main_window::layout;
 
+namespace {
+
+// Centred on the screen's free area; a window larger than that keeps its
+// top left on it, so that its title bar stays within reach.
+QPoint centredWithin(QSize size, const QRect& area)
+{
+    QRect placed(QPoint(), size);
+    placed.moveCenter(area.center());
+    return {std::max(placed.left(), area.left()), std::max(placed.top(), area.top())};
+}
+
+} // namespace
+
 frmVelto::frmVelto(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -65,7 +78,7 @@ frmVelto::frmVelto(QWidget* parent)
     connectCommands();
 
     if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+        move(centredWithin(size(), s->availableGeometry()));
     placedAt = pos();
 
     showReading();
@@ -203,11 +216,8 @@ void frmVelto::moveEvent(QMoveEvent* event)
     if (centredInFrame || !isVisible() || !windowHandle() || windowHandle()->frameMargins().isNull())
         return;
     centredInFrame = true;
-    if (const QScreen* s = screen(); s && pos() == placedAt) {
-        QRect frame(QPoint(), frameGeometry().size());
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* s = screen(); s && pos() == placedAt)
+        move(centredWithin(frameGeometry().size(), s->availableGeometry()));
 }
 
 void frmVelto::showEvent(QShowEvent* event)

@@ -353,7 +353,7 @@
     <message>
         <source>This action will reset the Timer. Do you wish to continue?</source>
         <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
-        <translation>سيؤدي هذا الإجراء إلى تصفير المؤقت. هل تريد المتابعة؟</translation>
+        <translation>سيؤدي هذا الإجراء إلى تصفير العدّاد. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -402,147 +402,147 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: ينتهي اسمه بـ«%2» كما تنتهي ملفات القفل الخاصة بهذا البرنامج، لذا قد يكون قفل عدّاد آخر.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: ينتهي اسمه بـ«%2» كما تنتهي ملفات القفل الخاصة بهذا البرنامج، لذا قد يكون قفل عدّاد آخر.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2» الذي يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2» الذي يحوي اسمه U+FFFD، وهو المحرف البديل عن البايتات التي ليست UTF-8، لذا قد لا يكون الملف المقصود.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يَعُدّ Windows الاسم «%2» هو الجهاز %3، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يَعُدّ Windows الاسم «%2» هو الجهاز %3، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يتعذر الوصول إلى مجلده الشبكي «%2».</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يتعذر الوصول إلى مجلده الشبكي «%2».</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 أحرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرفًا، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 أحرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 حرفًا، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 حرف، وWindows لا يقبل أسماء أطول من %3 حرف: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايتات، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايتًا، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايتات، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايتًا، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: طول اسمه %2 بايت، ومجلده لا يقبل أسماء أطول من %3 بايت: يكتب الحفظ الملف الجديد أولًا باسم أطول بمقدار %4، واسم ملف القفل بجانبه أطول بمقدار %5.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: تتعذر قراءته (%2).</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: تتعذر قراءته (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مجلد، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه مجلد، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه جهاز محارف، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه جهاز محارف، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه جهاز كتل، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه جهاز كتل، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مقبس، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه مقبس، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه ليس ملفًا عاديًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو مجلد، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو مجلد، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو جهاز محارف، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو جهاز محارف، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو جهاز كتل، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو جهاز كتل، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو أنبوب مسمّى (FIFO)، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو مقبس، وليس ملفًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو مقبس، وليس ملفًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يشير إلى «%2»، وهو ليس ملفًا عاديًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يشير إلى «%2»، وهو ليس ملفًا عاديًا.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايتات، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايتًا، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
-            <numerusform>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايتات، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايتًا، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
+            <numerusform>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه %2 بايت، والقراءة المحفوظة لا تزيد أبدًا على %3 بايت.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» غير موجود في القسم [%3].</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: المفتاح «%2» غير موجود في القسم [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» يحوي «%3»، وهو ليس عددًا.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: المفتاح «%2» يحوي «%3»، وهو ليس عددًا.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: المفتاح «%2» يحوي «%3»، خارج المدى من 0 إلى %4.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: المفتاح «%2» يحوي «%3»، خارج المدى من 0 إلى %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: حجمه أكبر من %2 بايت.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: حجمه أكبر من %2 بايت.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: إنه مكتوب بترميز %2، والقراءة المحفوظة نص بترميز UTF-8 أو ANSI.</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: إنه مكتوب بترميز %2، والقراءة المحفوظة نص بترميز UTF-8 أو ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحوي بايتات NUL، لذا فهو ليس نصًا بترميز UTF-8 أو ANSI (قد يكون UTF-16 بلا علامة ترتيب البايتات).</translation>
+        <translation>يتعذر استخدام الملف «%1» الذي يحفظ القراءة: يحوي بايتات NUL، لذا فهو ليس نصًا بترميز UTF-8 أو ANSI (قد يكون UTF-16 بلا علامة ترتيب البايتات).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -661,7 +661,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>هناك %1 (العملية %2) آخر يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
+        <translation>هناك %1 آخر (العملية %2) يعمل بالفعل ويحفظ قراءته في «%3» (ملف القفل الخاص به هو «%4»).
 
 لا يجوز إلا لعدّاد واحد في كل مرة أن يحفظ قراءته في ملف، كي لا يضيع أي وقت معدود: لن يبدأ هذا العدّاد. أنهِ العدّاد الآخر أولًا، أو احفظ هذه القراءة في ملف آخر.</translation>
     </message>
@@ -713,6 +713,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>يتعذر حفظ القراءة في «%1» (الملف للقراءة فقط أو يخص مستخدمًا آخر، لذلك لا يمكن الكتابة فوقه).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: ينتهي الاسم بـ«%2»، فهو يدل على مجلد، وليس على ملف.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يَعُدّ Windows النقطتين في الاسم بدايةً لتدفق بيانات، فالاسم يدل على التدفق «%3» داخل الملف «%2»، وليس على ملف مستقل.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحتوي المسار على حرف التحكم %2، ولا يسمح Windows به في اسم ملف أو مجلد.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>تتعذر الاستفادة من القراءة المحفوظة في «%1»: يحتوي المسار على «%2»، ولا يسمح Windows بهذا الحرف في اسم ملف أو مجلد.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
@@ -787,7 +807,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
         <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
-        <translation>فاصل التذكير المحفوظ في «%1»، وهو «%2»، ليس عددًا من الدقائق من %4 إلى %5. الفاصل بدلًا منه %3، وسيُستبدل المحفوظ عند الحفظ التالي.</translation>
+        <translation>فاصل التذكير المحفوظ في «%1»، وهو «%2»، ليس عددًا من الدقائق من %4 إلى %5. سيُستخدم بدلًا منه الفاصل %3، وسيُستبدل المحفوظ عند الحفظ التالي.</translation>
     </message>
 </context>
 <context>

@@ -388,7 +388,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
         <translation>Der Ordner von „%1“ liegt auf einem Dateisystem, das keine Dateien sperren kann (%2), wie ein Netzwerkordner ohne seinen Sperrdienst; dieser Zähler könnte also einen zweiten nicht von der Datei fernhalten.
 
-Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf der eigenen Festplatte dieses Computers, oder lassen Sie dort, wo der Ordner liegt, das Sperren von Dateien einschalten.</translation>
+Dieser Zähler startet nicht. Bewahren Sie den Zählerstand in einem Ordner auf der eigenen Festplatte dieses Computers auf, oder lassen Sie dort, wo der Ordner liegt, das Sperren von Dateien einschalten.</translation>
     </message>
     <message>
         <source>error %1</source>
@@ -398,135 +398,135 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name endet auf „%2“ wie die Sperrdateien dieses Programms; sie könnte also die Sperre eines anderen Zählers sein.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name endet auf „%2“ wie die Sperrdateien dieses Programms; sie könnte also die Sperre eines anderen Zählers sein.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name enthält U+FFFD, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name enthält U+FFFD, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, dessen Name U+FFFD enthält, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, dessen Name U+FFFD enthält, den Platzhalter für Bytes, die kein UTF-8 sind; es ist also vielleicht nicht die gemeinte Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: Windows hält „%2“ für das Gerät %3, nicht für eine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: Windows hält „%2“ für das Gerät %3, nicht für eine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Netzwerkordner „%2“ ist nicht erreichbar.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Netzwerkordner „%2“ ist nicht erreichbar.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name ist %2 Zeichen lang, und Windows nimmt Namen von höchstens %3 Zeichen an: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: ihr Name ist %2 Byte lang, und ihr Ordner nimmt Namen von höchstens %3 Byte auf: Beim Speichern wird die neue Datei zuerst unter dem Namen mit %4 mehr geschrieben, und die Sperrdatei daneben hat %5 mehr.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie kann nicht gelesen werden (%2).</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist ein Ordner, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist ein zeichenorientiertes Gerät, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist ein zeichenorientiertes Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist ein blockorientiertes Gerät, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist ein blockorientiertes Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist eine benannte Pipe (FIFO), keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist eine benannte Pipe (FIFO), keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist ein Socket, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist ein Socket, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: es ist keine reguläre Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Ordner, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein zeichenorientiertes Gerät, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein zeichenorientiertes Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein blockorientiertes Gerät, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein blockorientiertes Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist eine benannte Pipe (FIFO), keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist eine benannte Pipe (FIFO), keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Socket, keine Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist ein Socket, keine Datei.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist keine reguläre Datei.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie verweist auf „%2“, und das ist keine reguläre Datei.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %3 Byte.</numerusform>
-            <numerusform>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %3 Byte.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %3 Byte.</numerusform>
+            <numerusform>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie ist %2 Byte lang, und ein aufbewahrter Zählerstand ist nie länger als %3 Byte.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ fehlt im Abschnitt [%3].</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ fehlt im Abschnitt [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, und das ist keine Zahl.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, und das ist keine Zahl.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, außerhalb von 0 bis %4.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: der Schlüssel „%2“ enthält „%3“, außerhalb von 0 bis %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie ist länger als %2 Byte.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie ist länger als %2 Byte.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie ist in %2 geschrieben, ein aufbewahrter Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie ist in %2 geschrieben, ein aufbewahrter Zählerstand ist aber UTF-8- oder ANSI-Text.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: sie enthält NUL-Bytes und ist daher kein UTF-8- oder ANSI-Text (vielleicht UTF-16 ohne Byte-Order-Mark).</translation>
+        <translation>Die Datei „%1“ mit dem aufbewahrten Zählerstand kann nicht verwendet werden: sie enthält NUL-Bytes und ist daher kein UTF-8- oder ANSI-Text (vielleicht UTF-16 ohne Byte-Order-Mark).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -603,7 +603,7 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (ein anderer Zähler behält sie jetzt).</translation>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (ein anderer Zähler bewahrt dort jetzt seinen Stand auf).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
@@ -612,25 +612,25 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
-        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (ihr Ordner kann nicht angelegt werden).</translation>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (der Ordner der Datei kann nicht angelegt werden).</translation>
     </message>
     <message numerus="yes">
         <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
         <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre sie %2 Byte lang, mehr als die %3 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
-            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre sie %2 Byte lang, mehr als die %3 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
+            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre die Datei %2 Byte lang, mehr als die %3 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
+            <numerusform>Der Zählerstand kann nicht in „%1“ gespeichert werden (mit dem Zählerstand wäre die Datei %2 Byte lang, mehr als die %3 Byte, die ein aufbewahrter Zählerstand haben darf; kürzen Sie den Rest der Datei).</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
         <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
-        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (in ihren Ordner „%2“ darf nicht geschrieben werden, und beim Speichern tritt dort eine neue Datei an die Stelle der alten: %3).</translation>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (in den Ordner „%2“ darf nicht geschrieben werden, und beim Speichern tritt dort eine neue Datei an die Stelle der alten: %3).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die neue Datei ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden: %2).</translation>
+        <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die neue Datei ist an ihrem Platz, aber der Ordner der Datei konnte nicht auf die Festplatte geschrieben werden: %2).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
@@ -641,7 +641,7 @@ Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einem Ordner auf 
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>Ein anderer %1 (Prozess %2) läuft bereits und behält seinen Zählerstand in „%3“ (seine Sperrdatei ist „%4“).
+        <translation>Ein anderer %1 (Prozess %2) läuft bereits und bewahrt seinen Zählerstand in „%3“ auf (seine Sperrdatei ist „%4“).
 
 Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder bewahren Sie diesen Zählerstand in einer anderen Datei auf.</translation>
     </message>
@@ -650,13 +650,13 @@ Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, da
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 the kept file, %3 its lock file.</extracomment>
-        <translation>Ein anderer %1 läuft bereits und behält seinen Zählerstand in „%2“ (seine Sperrdatei ist „%3“).
+        <translation>Ein anderer %1 läuft bereits und bewahrt seinen Zählerstand in „%2“ auf (seine Sperrdatei ist „%3“).
 
 Nur ein Zähler zugleich darf seinen Zählerstand in einer Datei aufbewahren, damit keine gezählte Zeit verloren geht: Dieser startet nicht. Beenden Sie zuerst den anderen oder bewahren Sie diesen Zählerstand in einer anderen Datei auf.</translation>
     </message>
     <message>
         <source>This meter does not start. Keep the reading in a file of another name.</source>
-        <translation>Dieser Zähler startet nicht. Behalten Sie den Zählerstand in einer Datei mit anderem Namen.</translation>
+        <translation>Dieser Zähler startet nicht. Bewahren Sie den Zählerstand in einer Datei mit anderem Namen auf.</translation>
     </message>
     <message>
         <source>This meter does not start. Remove what is in its place, or keep the reading in another file.</source>
@@ -669,7 +669,7 @@ This meter keeps its own reading in &quot;%2&quot; from now on. To go on from th
         <extracomment>Told once. %1 is the kept file, %2 the new file beside it, %3 the same for the command line.</extracomment>
         <translation>„%1“ wurde seit dem letzten Lesen oder Speichern durch diesen Zähler von einem anderen Zähler oder Programm geschrieben, daher speichert dieser Zähler nicht darüber: Was die Datei jetzt enthält, bleibt, wie es ist.
 
-Dieser Zähler behält seinen eigenen Zählerstand von jetzt an in „%2“. Um später mit diesem Zählerstand weiterzumachen, starten Sie den Zähler mit --keep-reading=&quot;%3&quot;.</translation>
+Dieser Zähler bewahrt seinen eigenen Zählerstand von jetzt an in „%2“ auf. Um später mit diesem Zählerstand weiterzumachen, starten Sie den Zähler mit --keep-reading=&quot;%3&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been written by another meter or program since this meter last read or saved it, so this meter does not save over it: what it holds now stays as it is.
@@ -693,6 +693,26 @@ Auch in „%2“ kann dieser Zähler seinen eigenen Zählerstand nicht aufbewahr
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Der Zählerstand kann nicht in „%1“ gespeichert werden (die Datei ist schreibgeschützt oder gehört einem anderen Benutzer und darf daher nicht überschrieben werden).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Name endet auf „%2“, er benennt also einen Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: für Windows beginnt mit dem Doppelpunkt im Namen ein Datenstrom, der Name benennt also den Datenstrom „%3“ in der Datei „%2“, keine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Pfad enthält das Steuerzeichen %2, das Windows im Namen einer Datei oder eines Ordners nicht zulässt.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Der in „%1“ aufbewahrte Zählerstand kann nicht verwendet werden: der Pfad enthält das Zeichen „%2“, das Windows im Namen einer Datei oder eines Ordners nicht zulässt.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

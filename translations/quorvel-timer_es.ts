@@ -398,135 +398,135 @@ Este contador no se inicia. Conserve la lectura en una carpeta del disco de este
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: su nombre termina en «%2», como los archivos de bloqueo de este programa, así que puede ser el bloqueo de otro contador.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: su nombre termina en «%2», como los archivos de bloqueo de este programa, así que puede ser el bloqueo de otro contador.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: su nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: su nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», cuyo nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», cuyo nombre contiene U+FFFD, el carácter que sustituye a los bytes que no son UTF-8, así que puede que no sea el archivo deseado.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: Windows toma «%2» por el dispositivo %3, no por un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: Windows toma «%2» por el dispositivo %3, no por un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: no se puede acceder a su carpeta de red «%2».</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: no se puede acceder a su carpeta de red «%2».</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre tiene %2 carácter, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
-            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre tiene %2 caracteres, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: su nombre tiene %2 carácter, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: su nombre tiene %2 caracteres, y Windows admite nombres de %3 caracteres como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre ocupa %2 byte, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
-            <numerusform>No se puede usar la lectura conservada en «%1»: su nombre ocupa %2 bytes, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: su nombre ocupa %2 byte, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: su nombre ocupa %2 bytes, y su carpeta admite nombres de %3 bytes como máximo: al guardar, primero se escribe el archivo nuevo con el nombre alargado en %4, y el archivo de bloqueo que lo acompaña tiene %5 más.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: no se puede leer (%2).</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: no se puede leer (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: es una carpeta, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: es un dispositivo de caracteres, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: es un dispositivo de caracteres, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: es un dispositivo de bloques, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: es un dispositivo de bloques, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: es una tubería con nombre (FIFO), no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: es una tubería con nombre (FIFO), no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: es un socket, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: es un socket, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: no es un archivo normal.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: no es un archivo normal.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es una carpeta, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un dispositivo de caracteres, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que es un dispositivo de caracteres, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un dispositivo de bloques, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que es un dispositivo de bloques, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es una tubería con nombre (FIFO), no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que es una tubería con nombre (FIFO), no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que es un socket, no un archivo.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que es un socket, no un archivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>No se puede usar la lectura conservada en «%1»: lleva a «%2», que no es un archivo normal.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: lleva a «%2», que no es un archivo normal.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>No se puede usar la lectura conservada en «%1»: ocupa %2 byte, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
-            <numerusform>No se puede usar la lectura conservada en «%1»: ocupa %2 bytes, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: ocupa %2 byte, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
+            <numerusform>No se puede usar el archivo «%1», que conserva la lectura: ocupa %2 bytes, y una lectura conservada nunca ocupa más de %3 bytes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: falta la clave «%2» en la sección [%3].</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: falta la clave «%2» en la sección [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: la clave «%2» contiene «%3», que no es un número.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: la clave «%2» contiene «%3», que no es un número.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: la clave «%2» contiene «%3», fuera del intervalo de 0 a %4.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: la clave «%2» contiene «%3», fuera del intervalo de 0 a %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: ocupa más de %2 bytes.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: está escrito en %2, y una lectura conservada es texto UTF-8 o ANSI.</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: está escrito en %2, y una lectura conservada es texto UTF-8 o ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>No se puede usar la lectura conservada en «%1»: contiene bytes NUL, así que no es texto UTF-8 ni ANSI (quizá sea UTF-16 sin marca de orden de bytes).</translation>
+        <translation>No se puede usar el archivo «%1», que conserva la lectura: contiene bytes NUL, así que no es texto UTF-8 ni ANSI (quizá sea UTF-16 sin marca de orden de bytes).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -693,6 +693,26 @@ Tampoco puede este contador conservar su propia lectura en «%2» (%3), así que
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>No se puede guardar la lectura en «%1» (el archivo es de solo lectura o de otro usuario, así que no se puede sobrescribir).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: termina en «%2», así que nombra una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: para Windows, los dos puntos de su nombre inician un flujo de datos, así que nombra el flujo «%3» dentro del archivo «%2», no un archivo propio.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su ruta contiene el carácter de control %2, que Windows no admite en el nombre de un archivo o carpeta.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>No se puede usar la lectura conservada en «%1»: su ruta contiene «%2», un carácter que Windows no admite en el nombre de un archivo o carpeta.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

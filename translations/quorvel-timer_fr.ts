@@ -398,144 +398,144 @@ Ce compteur ne démarre pas. Conservez le relevé dans un dossier du disque de c
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom se termine par «&#xa0;%2&#xa0;», comme les fichiers de verrou de ce programme&#xa0;: il peut donc s’agir du verrou d’un autre compteur.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom se termine par «&#xa0;%2&#xa0;», comme les fichiers de verrou de ce programme&#xa0;: il peut donc s’agir du verrou d’un autre compteur.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», dont le nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», dont le nom contient U+FFFD, le caractère qui remplace les octets qui ne sont pas de l’UTF-8&#xa0;: ce n’est peut-être pas le fichier voulu.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: Windows prend «&#xa0;%2&#xa0;» pour le périphérique %3, et non pour un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: Windows prend «&#xa0;%2&#xa0;» pour le périphérique %3, et non pour un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son dossier réseau «&#xa0;%2&#xa0;» est inaccessible.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son dossier réseau «&#xa0;%2&#xa0;» est inaccessible.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 caractère, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 caractères, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom fait %2 caractère, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom fait %2 caractères, et Windows accepte des noms d’au plus %3 caractères&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 octet, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: son nom fait %2 octets, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom fait %2 octet, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: son nom fait %2 octets, et son dossier accepte des noms d’au plus %3 octets&#xa0;: un enregistrement écrit d’abord le nouveau fichier sous ce nom allongé de %4, et le fichier de verrou à côté en a %5 de plus.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il ne peut pas être lu (%2).</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un dossier, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: c’est un dossier, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un périphérique en mode caractère, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: c’est un périphérique en mode caractère, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un périphérique en mode bloc, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: c’est un périphérique en mode bloc, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un tube nommé (FIFO), et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: c’est un tube nommé (FIFO), et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: c’est un socket, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: c’est un socket, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un dossier, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un dossier, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode caractère, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode caractère, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode bloc, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un périphérique en mode bloc, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un tube nommé (FIFO), et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un tube nommé (FIFO), et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un socket, et non un fichier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui est un socket, et non un fichier.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui n’est pas un fichier ordinaire.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il mène à «&#xa0;%2&#xa0;», qui n’est pas un fichier ordinaire.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait %2 octet, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
-            <numerusform>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait %2 octets, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il fait %2 octet, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il fait %2 octets, et un relevé conservé ne dépasse jamais %3 octets.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» manque dans la section [%3].</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» manque dans la section [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», qui n’est pas un nombre.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», qui n’est pas un nombre.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», hors de l’intervalle de 0 à %4.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: la clé «&#xa0;%2&#xa0;» contient «&#xa0;%3&#xa0;», hors de l’intervalle de 0 à %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il fait plus de %2 octets.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il fait plus de %2 octets.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il est écrit en %2, alors qu’un relevé conservé est du texte UTF-8 ou ANSI.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il est écrit en %2, alors qu’un relevé conservé est du texte UTF-8 ou ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Le relevé conservé dans «&#xa0;%1&#xa0;» est inutilisable&#xa0;: il contient des octets NUL&#xa0;: ce n’est donc pas du texte UTF-8 ou ANSI (c’est peut-être de l’UTF-16 sans indicateur d’ordre des octets).</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;», qui conserve le relevé, est inutilisable&#xa0;: il contient des octets NUL&#xa0;: ce n’est donc pas du texte UTF-8 ou ANSI (c’est peut-être de l’UTF-16 sans indicateur d’ordre des octets).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
         <extracomment>%1 is the copy it could not make, %2 the system&apos;s reason.</extracomment>
-        <translation>Son contenu n’a pas pu être mis de côté («&#xa0;%1&#xa0;»: %2). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+        <translation>Son contenu n’a pas pu être mis de côté («&#xa0;%1&#xa0;»&#xa0;: %2). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
-        <translation>Son contenu n’a pas pu être mis de côté (il y a déjà trop de copies à côté de lui). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
+        <translation>Son contenu n’a pas pu être mis de côté (il y a déjà trop de copies à côté du fichier). Le compteur part de zéro et laisse le fichier tel quel&#xa0;: rien n’est conservé pendant cette exécution.</translation>
     </message>
     <message>
         <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
@@ -693,6 +693,26 @@ Ce compteur ne peut pas non plus conserver son propre relevé dans «&#xa0;%2&#x
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Le relevé ne peut pas être enregistré dans «&#xa0;%1&#xa0;» (le fichier est en lecture seule ou appartient à un autre utilisateur, il ne peut donc pas être remplacé).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : ce nom se termine par « %2 », il désigne donc un dossier, et non un fichier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : pour Windows, le deux-points de ce nom ouvre un flux de données ; il désigne donc le flux « %3 » à l’intérieur du fichier « %2 », et non un fichier à part entière.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : son chemin contient le caractère de contrôle %2, que Windows n’admet pas dans le nom d’un fichier ou d’un dossier.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Le relevé conservé dans « %1 » est inutilisable : son chemin contient « %2 », caractère que Windows n’admet pas dans le nom d’un fichier ou d’un dossier.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

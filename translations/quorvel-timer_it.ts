@@ -398,135 +398,135 @@ Questo contaore non si avvia. Conservare la lettura in una cartella sul disco di
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: il suo nome termina in «%2», come i file di blocco di questo programma, quindi potrebbe essere il blocco di un altro contaore.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: il suo nome termina in «%2», come i file di blocco di questo programma, quindi potrebbe essere il blocco di un altro contaore.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: il suo nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: il suo nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», il cui nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», il cui nome contiene U+FFFD, il carattere che sostituisce i byte non UTF-8, quindi potrebbe non essere il file voluto.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: Windows considera «%2» il dispositivo %3, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: Windows considera «%2» il dispositivo %3, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: la sua cartella di rete «%2» non è raggiungibile.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: la sua cartella di rete «%2» non è raggiungibile.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 carattere, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
-            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 caratteri, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: il suo nome è lungo %2 carattere, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: il suo nome è lungo %2 caratteri, e Windows accetta nomi di al massimo %3 caratteri: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
-            <numerusform>La lettura conservata in «%1» non può essere usata: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: il suo nome è lungo %2 byte, e la sua cartella accetta nomi di al massimo %3 byte: il salvataggio scrive prima il nuovo file con il nome allungato di %4, e il file di blocco accanto ne ha %5 in più.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: non può essere letto (%2).</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: non può essere letto (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: è una cartella, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è una cartella, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: è un dispositivo a caratteri, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è un dispositivo a caratteri, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: è un dispositivo a blocchi, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è un dispositivo a blocchi, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: è una pipe con nome (FIFO), non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è una pipe con nome (FIFO), non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: è un socket, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è un socket, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: non è un file normale.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: non è un file normale.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è una cartella, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che è una cartella, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un dispositivo a caratteri, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che è un dispositivo a caratteri, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un dispositivo a blocchi, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che è un dispositivo a blocchi, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è una pipe con nome (FIFO), non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che è una pipe con nome (FIFO), non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che è un socket, non un file.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che è un socket, non un file.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>La lettura conservata in «%1» non può essere usata: porta a «%2», che non è un file normale.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: porta a «%2», che non è un file normale.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>La lettura conservata in «%1» non può essere usata: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
-            <numerusform>La lettura conservata in «%1» non può essere usata: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
+            <numerusform>Il file «%1», che conserva la lettura, non può essere usato: è lungo %2 byte, e una lettura conservata non supera mai %3 byte.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: manca la chiave «%2» nella sezione [%3].</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: manca la chiave «%2» nella sezione [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: la chiave «%2» contiene «%3», che non è un numero.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: la chiave «%2» contiene «%3», che non è un numero.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: la chiave «%2» contiene «%3», fuori dall’intervallo da 0 a %4.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: la chiave «%2» contiene «%3», fuori dall’intervallo da 0 a %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: è lungo più di %2 byte.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è lungo più di %2 byte.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: è scritto in %2, mentre una lettura conservata è testo UTF-8 o ANSI.</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: è scritto in %2, mentre una lettura conservata è testo UTF-8 o ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>La lettura conservata in «%1» non può essere usata: contiene byte NUL, quindi non è testo UTF-8 o ANSI (potrebbe essere UTF-16 senza indicatore dell’ordine dei byte).</translation>
+        <translation>Il file «%1», che conserva la lettura, non può essere usato: contiene byte NUL, quindi non è testo UTF-8 o ANSI (potrebbe essere UTF-16 senza indicatore dell’ordine dei byte).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -693,6 +693,26 @@ Questo contaore non può conservare la propria lettura nemmeno in «%2» (%3), q
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Impossibile salvare la lettura in «%1» (il file è di sola lettura o appartiene a un altro utente, quindi non può essere sovrascritto).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: termina con «%2», quindi indica una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: per Windows i due punti nel nome aprono un flusso di dati, quindi il nome indica il flusso «%3» all’interno del file «%2», non un file a sé.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il percorso contiene il carattere di controllo %2, che Windows non ammette nel nome di un file o di una cartella.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>La lettura conservata in «%1» non può essere usata: il percorso contiene «%2», un carattere che Windows non ammette nel nome di un file o di una cartella.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

@@ -348,7 +348,7 @@
     <message>
         <source>This action will reset the Timer. Do you wish to continue?</source>
         <extracomment>Asked before Reset; the buttons are OK and Cancel. &quot;WARNING&quot; is its title, in capitals.</extracomment>
-        <translation>この操作でタイマーをリセットします。続けますか?</translation>
+        <translation>この操作でタイマーをリセットします。続けますか？</translation>
     </message>
     <message>
         <source>WARNING</source>
@@ -531,7 +531,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
     </message>
     <message>
         <source>What it holds could not be copied aside (too many copies beside it already). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
-        <translation>内容を別の場所にコピーできませんでした (すでに横にコピーが多すぎます)。メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
+        <translation>内容を別の場所にコピーできませんでした (隣にすでにコピーが多すぎます)。メーターはゼロから始め、ファイルはそのままにします。今回は何も保持されません。</translation>
     </message>
     <message>
         <source>The lock file &quot;%1&quot;, which keeps a second meter off &quot;%2&quot;, cannot be used: it cannot be opened (%3).</source>
@@ -689,6 +689,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <extracomment>%1 is the kept file.</extracomment>
         <translation>計測値を「%1」に保存できません (ファイルが読み取り専用か別のユーザーのものなので、上書きできません)。</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: 名前が「%2」で終わっているため、ファイルではなくフォルダーを指しています。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>「%1」に保持された計測値を使えません: Windows では名前の中のコロンがデータ ストリームの始まりとみなされるため、これは独立したファイルではなく、ファイル「%2」の中のストリーム「%3」を指しています。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: パスに制御文字 %2 が含まれていますが、Windows ではファイルやフォルダーの名前に使えません。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>「%1」に保持された計測値を使えません: パスに「%2」が含まれていますが、これは Windows ではファイルやフォルダーの名前に使えない文字です。</translation>
+    </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
         <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
@@ -752,7 +772,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
         <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
-        <translation>「%1」に保存されているリマインダーの間隔「%2」は、%4～%5 の分数ではありません。代わりに間隔は %3 になります。保存されている値は次の保存時に置き換えられます。</translation>
+        <translation>「%1」に保存されているリマインダーの間隔「%2」は、%4～%5 分の範囲の数ではありません。代わりに間隔は %3 になります。保存されている値は次の保存時に置き換えられます。</translation>
     </message>
 </context>
 <context>
@@ -765,7 +785,7 @@ Only one meter at a time may keep a file, so that no counting is lost: this one 
     <message>
         <source>If the program ends now, the reading %1 is not kept. Try again, or close without saving?</source>
         <extracomment>After a failed save at Exit, which the box tells first; its buttons are Retry and Close. %1 is the reading, as 000012:34:56.7.</extracomment>
-        <translation>今プログラムを終了すると、計測値 %1 は保持されません。再試行しますか、それとも保存せずに閉じますか?</translation>
+        <translation>今プログラムを終了すると、計測値 %1 は保持されません。再試行しますか、それとも保存せずに閉じますか？</translation>
     </message>
     <message>
         <source>This is reported only once.</source>

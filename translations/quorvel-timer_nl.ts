@@ -398,135 +398,135 @@ Deze teller start niet. Bewaar de stand in een map op de eigen schijf van deze c
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam eindigt op ‘%2’, zoals de vergrendelingsbestanden van dit programma, dus het kan de vergrendeling van een andere teller zijn.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam eindigt op ‘%2’, zoals de vergrendelingsbestanden van dit programma, dus het kan de vergrendeling van een andere teller zijn.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam bevat U+FFFD, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam bevat U+FFFD, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, waarvan de naam U+FFFD bevat, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, waarvan de naam U+FFFD bevat, het vervangteken voor bytes die geen UTF-8 zijn, dus het is misschien niet het bedoelde bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: Windows ziet ‘%2’ aan voor het apparaat %3, niet voor een bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: Windows ziet ‘%2’ aan voor het apparaat %3, niet voor een bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de netwerkmap ‘%2’ is niet bereikbaar.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de netwerkmap ‘%2’ is niet bereikbaar.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 teken lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 tekens lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam is %2 teken lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam is %2 tekens lang, en Windows accepteert namen van hoogstens %3 tekens: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 byte lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam is %2 bytes lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam is %2 byte lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de naam is %2 bytes lang, en de map accepteert namen van hoogstens %3 bytes: bij opslaan wordt het nieuwe bestand eerst geschreven onder de naam met %4 meer, en het vergrendelingsbestand ernaast heeft er %5 meer.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het kan niet worden gelezen (%2).</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het kan niet worden gelezen (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een map, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is een map, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een tekenapparaat, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is een tekenapparaat, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een blokapparaat, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is een blokapparaat, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een benoemde pipe (FIFO), geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is een benoemde pipe (FIFO), geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is een socket, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is een socket, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is geen gewoon bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een map, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een map, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een tekenapparaat, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een tekenapparaat, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een blokapparaat, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een blokapparaat, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een benoemde pipe (FIFO), geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een benoemde pipe (FIFO), geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een socket, geen bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is een socket, geen bestand.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is geen gewoon bestand.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het verwijst naar ‘%2’, en dat is geen gewoon bestand.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is %2 byte groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
-            <numerusform>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is %2 bytes groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is %2 byte groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
+            <numerusform>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is %2 bytes groot, en een bewaarde stand is nooit groter dan %3 bytes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ ontbreekt in de sectie [%3].</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de sleutel ‘%2’ ontbreekt in de sectie [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, en dat is geen getal.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, en dat is geen getal.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, buiten 0 tot en met %4.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: de sleutel ‘%2’ bevat ‘%3’, buiten 0 tot en met %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is groter dan %2 bytes.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is groter dan %2 bytes.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het is geschreven in %2, terwijl een bewaarde stand UTF-8- of ANSI-tekst is.</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het is geschreven in %2, terwijl een bewaarde stand UTF-8- of ANSI-tekst is.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het bevat NUL-bytes en is dus geen UTF-8- of ANSI-tekst (misschien is het UTF-16 zonder bytevolgordemarkering).</translation>
+        <translation>Het bestand ‘%1’ met de bewaarde stand kan niet worden gebruikt: het bevat NUL-bytes en is dus geen UTF-8- of ANSI-tekst (misschien is het UTF-16 zonder bytevolgordemarkering).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -693,6 +693,26 @@ Deze teller kan zijn eigen stand ook niet in ‘%2’ bewaren (%3), dus slaat hi
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>De stand kan niet worden opgeslagen in ‘%1’ (het bestand is alleen-lezen of van een andere gebruiker, dus het mag niet worden overschreven).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: de naam eindigt op ‘%2’, dus hij duidt een map aan, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: voor Windows begint met de dubbele punt in de naam een gegevensstroom, dus de naam duidt de stroom ‘%3’ in het bestand ‘%2’ aan, geen eigen bestand.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad bevat het stuurteken %2, dat Windows niet toestaat in de naam van een bestand of map.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>De stand die in ‘%1’ is bewaard, kan niet worden gebruikt: het pad bevat ‘%2’, een teken dat Windows niet toestaat in de naam van een bestand of map.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

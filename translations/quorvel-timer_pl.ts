@@ -231,7 +231,7 @@
     <message>
         <source>Keep the reading, the reminder interval and the message between runs: start from what is kept in FILE and save it there at Pause, Reset, Exit, every minute of counting and when a changed box is left. The reading&apos;s tooltip names the file. FILE follows an = (--keep-reading=FILE) or comes as the next argument (--keep-reading FILE) where it does not begin with -. A leading ~/ in FILE stands for your home folder. FILE may be left out or left empty (--keep-reading=); it is then %1.</source>
         <extracomment>FILE is the name given the file above; %1 is the default file. The forms in parentheses are typed as shown, with FILE translated.</extracomment>
-        <translation>Zachowuj odczyt, interwał przypomnienia i wiadomość między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. PLIK podaje się po = (--keep-reading=PLIK) albo jako następny argument (--keep-reading PLIK), o ile nie zaczyna się od -. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć lub zostawić pusty (--keep-reading=); wtedy jest to %1.</translation>
+        <translation>Zachowuj odczyt, odstęp przypomnień i treść przypomnienia między uruchomieniami: zacznij od tego, co zachowano w PLIKU, i zapisuj to tam przy Pauzie, Zerowaniu, Zakończeniu, co minutę liczenia oraz po opuszczeniu zmienionego pola. Podpowiedź odczytu podaje nazwę pliku. PLIK podaje się po = (--keep-reading=PLIK) albo jako następny argument (--keep-reading PLIK), o ile nie zaczyna się od -. ~/ na początku PLIKU oznacza katalog domowy. PLIK można pominąć lub zostawić pusty (--keep-reading=); wtedy jest to %1.</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     <message>
         <source>Standing still: the interval box holds no number</source>
         <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
-        <translation>Stoi w miejscu: w polu interwału nie ma liczby</translation>
+        <translation>Licznik stoi: w polu odstępu nie ma liczby</translation>
     </message>
 </context>
 <context>
@@ -399,138 +399,138 @@ Ten licznik się nie uruchomi. Zachowuj odczyt w katalogu na własnym dysku tego
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: jego nazwa kończy się na „%2”, tak jak pliki blokady tego programu, więc może to być blokada innego licznika.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa kończy się na „%2”, tak jak pliki blokady tego programu, więc może to być blokada innego licznika.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: jego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, którego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, którego nazwa zawiera U+FFFD, znak zastępujący bajty, które nie są UTF-8, więc może to nie być ten plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: Windows uznaje „%2” za urządzenie %3, a nie za plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: Windows uznaje „%2” za urządzenie %3, a nie za plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: jego katalog sieciowy „%2” jest nieosiągalny.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: jego katalog sieciowy „%2” jest nieosiągalny.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znak, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znaki, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 znaków, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 znak, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 znaki, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 znaków, a Windows przyjmuje nazwy o długości najwyżej %3 znaków: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajt, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajty, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: jego nazwa ma %2 bajtów, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 bajt, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 bajty, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: jego nazwa ma %2 bajtów, a katalog przyjmuje nazwy o długości najwyżej %3 bajtów: zapis najpierw tworzy nowy plik pod nazwą dłuższą o %4, a plik blokady obok ma o %5 więcej.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: nie można go odczytać (%2).</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: nie można go odczytać (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to katalog, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to katalog, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to urządzenie znakowe, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to urządzenie znakowe, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to urządzenie blokowe, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to urządzenie blokowe, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to potok nazwany (FIFO), a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to potok nazwany (FIFO), a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to gniazdo, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to gniazdo, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: to nie jest zwykły plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: to nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest katalog, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to jest katalog, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest urządzenie znakowe, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to jest urządzenie znakowe, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest urządzenie blokowe, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to jest urządzenie blokowe, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest potok nazwany (FIFO), a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to jest potok nazwany (FIFO), a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to jest gniazdo, a nie plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to jest gniazdo, a nie plik.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: prowadzi do „%2”, a to nie jest zwykły plik.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: prowadzi do „%2”, a to nie jest zwykły plik.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajt, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajty, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
-            <numerusform>Nie można użyć odczytu zachowanego w „%1”: ma %2 bajtów, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: ma %2 bajt, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: ma %2 bajty, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
+            <numerusform>Nie można użyć pliku „%1” z zachowanym odczytem: ma %2 bajtów, a zachowany odczyt nigdy nie ma więcej niż %3 bajtów.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: w sekcji [%3] brakuje klucza „%2”.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: w sekcji [%3] brakuje klucza „%2”.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: klucz „%2” zawiera „%3”, co nie jest liczbą.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: klucz „%2” zawiera „%3”, co nie jest liczbą.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: klucz „%2” zawiera „%3”, spoza zakresu od 0 do %4.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: klucz „%2” zawiera „%3”, spoza zakresu od 0 do %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: ma więcej niż %2 bajtów.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: ma więcej niż %2 bajtów.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: jest zapisany w %2, a zachowany odczyt to tekst UTF-8 lub ANSI.</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: jest zapisany w %2, a zachowany odczyt to tekst UTF-8 lub ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Nie można użyć odczytu zachowanego w „%1”: zawiera bajty NUL, więc nie jest tekstem UTF-8 ani ANSI (może to być UTF-16 bez znacznika kolejności bajtów).</translation>
+        <translation>Nie można użyć pliku „%1” z zachowanym odczytem: zawiera bajty NUL, więc nie jest tekstem UTF-8 ani ANSI (może to być UTF-16 bez znacznika kolejności bajtów).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -699,6 +699,26 @@ Ten licznik nie może też zachować swojego odczytu w „%2” (%3), więc w ty
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Nie można zapisać odczytu w „%1” (plik jest tylko do odczytu albo należy do innego użytkownika, więc nie można go nadpisać).</translation>
     </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: nazwa kończy się na „%2”, więc wskazuje katalog, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: dla systemu Windows dwukropek w nazwie rozpoczyna strumień danych, więc nazwa wskazuje strumień „%3” wewnątrz pliku „%2”, a nie osobny plik.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: ścieżka zawiera znak sterujący %2, którego Windows nie dopuszcza w nazwie pliku ani katalogu.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Nie można użyć odczytu zachowanego w „%1”: ścieżka zawiera znak „%2”, którego Windows nie dopuszcza w nazwie pliku ani katalogu.</translation>
+    </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>
         <extracomment>%1 is the kept file, %2 its path&apos;s length, %3 the longest path the system takes, %4 how much longer the save&apos;s names are.</extracomment>
@@ -766,7 +786,7 @@ Tylko jeden licznik naraz może zachowywać odczyt w pliku, aby nie przepadł ż
     <message>
         <source>The reminder interval kept in &quot;%1&quot;, &quot;%2&quot;, is not a number of minutes from %4 to %5. The interval is %3 instead; the kept one is replaced at the next save.</source>
         <extracomment>%1 is the kept file, %2 the interval it holds, %3 the interval used instead, %4 and %5 are 1 and 59 (in the locale&apos;s digits).</extracomment>
-        <translation>Interwał przypomnienia zachowany w „%1”, „%2”, nie jest liczbą minut od %4 do %5. Zamiast niego interwał wynosi %3; zachowany zostanie zastąpiony przy następnym zapisie.</translation>
+        <translation>Odstęp przypomnień zachowany w „%1”, „%2”, nie jest liczbą minut od %4 do %5. Zamiast niego odstęp wynosi %3; zachowany zostanie zastąpiony przy następnym zapisie.</translation>
     </message>
 </context>
 <context>

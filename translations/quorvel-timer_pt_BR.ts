@@ -398,135 +398,135 @@ Este horímetro não será iniciado. Mantenha a leitura em uma pasta no disco de
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: o nome dele termina em “%2”, como os arquivos de trava deste programa, então pode ser a trava de outro horímetro.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele termina em “%2”, como os arquivos de trava deste programa, então pode ser a trava de outro horímetro.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: o nome dele contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, cujo nome contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, cujo nome contém U+FFFD, o caractere que substitui bytes que não são UTF-8, então pode não ser o arquivo pretendido.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: o Windows toma “%2” pelo dispositivo %3, não por um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: o Windows toma “%2” pelo dispositivo %3, não por um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: a pasta de rede dele, “%2”, não pode ser acessada.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: a pasta de rede dele, “%2”, não pode ser acessada.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 caractere, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 caracteres, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele tem %2 caractere, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele tem %2 caracteres, e o Windows aceita nomes de no máximo %3 caracteres: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 byte, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: o nome dele tem %2 bytes, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele tem %2 byte, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: o nome dele tem %2 bytes, e a pasta aceita nomes de no máximo %3 bytes: ao salvar, o arquivo novo é gravado primeiro com o nome acrescido de %4, e o arquivo de trava ao lado tem %5 a mais.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele não pode ser lido (%2).</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele não pode ser lido (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: é uma pasta, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: é um dispositivo de caracteres, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: é um dispositivo de caracteres, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: é um dispositivo de blocos, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: é um dispositivo de blocos, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: é um pipe nomeado (FIFO), não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: é um pipe nomeado (FIFO), não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: é um soquete, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: é um soquete, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: não é um arquivo comum.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: não é um arquivo comum.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é uma pasta, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que é uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um dispositivo de caracteres, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que é um dispositivo de caracteres, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um dispositivo de blocos, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que é um dispositivo de blocos, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um pipe nomeado (FIFO), não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que é um pipe nomeado (FIFO), não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que é um soquete, não um arquivo.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que é um soquete, não um arquivo.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele leva a “%2”, que não é um arquivo comum.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele leva a “%2”, que não é um arquivo comum.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: ele tem %2 byte, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
-            <numerusform>A leitura mantida em “%1” não pode ser usada: ele tem %2 bytes, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele tem %2 byte, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
+            <numerusform>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele tem %2 bytes, e uma leitura mantida nunca passa de %3 bytes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: falta a chave “%2” na seção [%3].</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: falta a chave “%2” na seção [%3].</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: a chave “%2” contém “%3”, que não é um número.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: a chave “%2” contém “%3”, que não é um número.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: a chave “%2” contém “%3”, fora do intervalo de 0 a %4.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: a chave “%2” contém “%3”, fora do intervalo de 0 a %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele tem mais de %2 bytes.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele tem mais de %2 bytes.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele está escrito em %2, e uma leitura mantida é texto UTF-8 ou ANSI.</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele está escrito em %2, e uma leitura mantida é texto UTF-8 ou ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>A leitura mantida em “%1” não pode ser usada: ele contém bytes NUL, portanto não é texto UTF-8 nem ANSI (pode ser UTF-16 sem marca de ordem de bytes).</translation>
+        <translation>O arquivo “%1”, que mantém a leitura, não pode ser usado: ele contém bytes NUL, portanto não é texto UTF-8 nem ANSI (pode ser UTF-16 sem marca de ordem de bytes).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -603,34 +603,34 @@ Este horímetro não será iniciado. Mantenha a leitura em uma pasta no disco de
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Não é possível salvar a leitura em “%1” (outro horímetro o mantém agora).</translation>
+        <translation>Não é possível salvar a leitura em “%1” (outro horímetro mantém sua leitura nele agora).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
         <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
-        <translation>Não é possível salvar a leitura em “%1” (o arquivo de trava dele, “%2”, não pode ser criado (%3)).</translation>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo de trava, “%2”, não pode ser criado (%3)).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
-        <translation>Não é possível salvar a leitura em “%1” (a pasta dele não pode ser criada).</translation>
+        <translation>Não é possível salvar a leitura em “%1” (a pasta do arquivo não pode ser criada).</translation>
     </message>
     <message numerus="yes">
         <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
         <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, ele teria %2 byte, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
-            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, ele teria %2 bytes, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
+            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, o arquivo teria %2 byte, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
+            <numerusform>Não é possível salvar a leitura em “%1” (com a leitura gravada, o arquivo teria %2 bytes, mais que os %3 bytes que uma leitura mantida pode ter; encurte o resto do arquivo).</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
         <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
-        <translation>Não é possível salvar a leitura em “%1” (não é permitido gravar na pasta dele, “%2”, e salvar põe lá um arquivo novo no lugar do antigo: %3).</translation>
+        <translation>Não é possível salvar a leitura em “%1” (não é permitido gravar na pasta “%2”, e salvar põe lá um arquivo novo no lugar do antigo: %3).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Não é possível salvar a leitura em “%1” (o arquivo novo está no lugar, mas não foi possível gravar a pasta dele no disco: %2).</translation>
+        <translation>Não é possível salvar a leitura em “%1” (o arquivo novo está no lugar, mas não foi possível gravar a pasta do arquivo no disco: %2).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
@@ -693,6 +693,26 @@ Este horímetro também não consegue manter a própria leitura em “%2” (%3)
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Não é possível salvar a leitura em “%1” (o arquivo é somente leitura ou pertence a outro usuário, então não pode ser sobrescrito).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o nome termina em “%2”, então indica uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: para o Windows, os dois-pontos no nome iniciam um fluxo de dados, então ele indica o fluxo “%3” dentro do arquivo “%2”, não um arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o caminho contém o caractere de controle %2, que o Windows não permite no nome de um arquivo ou pasta.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>A leitura mantida em “%1” não pode ser usada: o caminho contém “%2”, um caractere que o Windows não permite no nome de um arquivo ou pasta.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

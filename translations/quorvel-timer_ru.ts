@@ -278,7 +278,7 @@
     <message>
         <source>Standing still: the interval box holds no number</source>
         <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
-        <translation>Стоит на месте: в поле интервала нет числа</translation>
+        <translation>Счётчик стоит: в поле интервала нет числа</translation>
     </message>
 </context>
 <context>
@@ -399,138 +399,138 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name ends in &quot;%2&quot;, as the lock files of this program do, so it may be another meter&apos;s lock.</source>
         <extracomment>%1 is the kept file, %2 &quot;.lock&quot;.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: его имя оканчивается на «%2», как у файлов блокировки этой программы, так что это может быть блокировка другого счётчика.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: его имя оканчивается на «%2», как у файлов блокировки этой программы, так что это может быть блокировка другого счётчика.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: его имя содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: его имя содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, whose name holds U+FFFD, the stand-in for bytes that are not UTF-8, so it may not be the file meant.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», имя которого содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», имя которого содержит U+FFFD — символ, заменяющий байты, которые не являются UTF-8, так что это может быть не тот файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: Windows takes &quot;%2&quot; for the device %3, not a file.</source>
         <extracomment>%1 is the kept file, %2 its name, %3 the device Windows takes it for (NUL, COM1, ...).</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: Windows принимает «%2» за устройство %3, а не за файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: Windows принимает «%2» за устройство %3, а не за файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: its network folder &quot;%2&quot; cannot be reached.</source>
         <extracomment>%1 is the kept file, %2 the network folder (\servershare).</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: его сетевая папка «%2» недоступна.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: его сетевая папка «%2» недоступна.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 characters long, and Windows takes names of at most %3: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <extracomment>%1 is the kept file, %2 its name&apos;s length, %3 the longest name Windows takes, %4 and %5 how much longer the save&apos;s names are.</extracomment>
         <translation>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символ, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символа, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 символов, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 символ, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 символа, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 символов, а Windows допускает имена не длиннее %3 символов: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its name is %2 bytes long, and its folder takes names of at most %3 bytes: a save first writes the new file under the name with %4 more, and the lock file beside it has %5 more.</source>
         <translation>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байта, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 байта, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: длина его имени — %2 байт, а папка допускает имена не длиннее %3 байт: при сохранении новый файл сначала записывается под именем длиннее на %4, а у файла блокировки рядом — на %5 больше.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it cannot be read (%2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: его невозможно прочитать (%2).</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: его невозможно прочитать (%2).</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a folder, not a file.</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это папка, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это папка, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a character device, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это символьное устройство, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это символьное устройство, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a block device, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это блочное устройство, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это блочное устройство, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a named pipe (FIFO), not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это именованный канал (FIFO), а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это именованный канал (FIFO), а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is a socket, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это сокет, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это сокет, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is not a regular file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: это не обычный файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: это не обычный файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a folder, not a file.</source>
         <extracomment>%1 is the kept file, %2 where it leads.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это папка, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это папка, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a character device, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это символьное устройство, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это символьное устройство, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a block device, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это блочное устройство, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это блочное устройство, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a named pipe (FIFO), not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это именованный канал (FIFO), а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это именованный канал (FIFO), а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is a socket, not a file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это сокет, а не файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это сокет, а не файл.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it leads to &quot;%2&quot;, which is not a regular file.</source>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он ведёт к «%2», а это не обычный файл.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он ведёт к «%2», а это не обычный файл.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: it is %2 bytes long, and a kept reading is never more than %3 bytes.</source>
         <extracomment>%1 is the kept file, %2 its size, %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байта, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
-            <numerusform>Невозможно использовать показания, сохранённые в «%1»: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: его размер — %2 байта, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
+            <numerusform>Невозможно использовать файл «%1» с сохранёнными показаниями: его размер — %2 байт, а сохранённые показания никогда не бывают больше %3 байт.</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; is missing from the section [%3].</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 its section.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: в разделе [%3] нет ключа «%2».</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: в разделе [%3] нет ключа «%2».</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, which is not a number.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: ключ «%2» содержит «%3», а это не число.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: ключ «%2» содержит «%3», а это не число.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: the key &quot;%2&quot; holds &quot;%3&quot;, outside 0 to %4.</source>
         <extracomment>%1 is the kept file, %2 a key of the file, %3 what it holds, %4 the largest number it may hold.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: ключ «%2» содержит «%3», вне диапазона от 0 до %4.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: ключ «%2» содержит «%3», вне диапазона от 0 до %4.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is more than %2 bytes long.</source>
         <extracomment>%1 is the kept file, %2 is 1048576.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: его размер больше %2 байт.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: его размер больше %2 байт.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it is written in %2, and a kept reading is UTF-8 or ANSI text.</source>
         <extracomment>%1 is the kept file, %2 names an encoding (&quot;UTF-16 (little-endian)&quot;, ...).</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он записан в %2, а сохранённые показания — это текст UTF-8 или ANSI.</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он записан в %2, а сохранённые показания — это текст UTF-8 или ANSI.</translation>
     </message>
     <message>
         <source>The reading kept in &quot;%1&quot; cannot be used: it holds NUL bytes, so it is not UTF-8 or ANSI text (it may be UTF-16 without a byte-order mark).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Невозможно использовать показания, сохранённые в «%1»: он содержит байты NUL, значит, это не текст UTF-8 или ANSI (возможно, это UTF-16 без метки порядка байтов).</translation>
+        <translation>Невозможно использовать файл «%1» с сохранёнными показаниями: он содержит байты NUL, значит, это не текст UTF-8 или ANSI (возможно, это UTF-16 без метки порядка байтов).</translation>
     </message>
     <message>
         <source>What it holds could not be copied aside (&quot;%1&quot;: %2). The meter starts at zero and leaves the file as it is: nothing is kept this run.</source>
@@ -607,35 +607,35 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (another meter keeps it now).</source>
         <extracomment>%1 is the kept file.</extracomment>
-        <translation>Невозможно сохранить показания в «%1» (теперь его занимает другой счётчик).</translation>
+        <translation>Невозможно сохранить показания в «%1» (теперь этот файл занимает другой счётчик).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its lock file &quot;%2&quot; cannot be made (%3)).</source>
         <extracomment>%1 is the kept file, %2 its lock file, %3 the system&apos;s reason.</extracomment>
-        <translation>Невозможно сохранить показания в «%1» (невозможно создать его файл блокировки «%2» (%3)).</translation>
+        <translation>Невозможно сохранить показания в «%1» (невозможно создать файл блокировки «%2» (%3)).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder cannot be made).</source>
-        <translation>Невозможно сохранить показания в «%1» (его папку невозможно создать).</translation>
+        <translation>Невозможно сохранить показания в «%1» (папку файла невозможно создать).</translation>
     </message>
     <message numerus="yes">
         <source>The reading cannot be saved to &quot;%1&quot; (with the reading written in, it would be %2 bytes long, more than the %3 bytes a kept reading may be; make the rest of the file shorter).</source>
         <extracomment>%1 is the kept file, %2 the size it would have; %3 is 1048576.</extracomment>
         <translation>
-            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
-            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байта, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
-            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями его размер был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями размер файла был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями размер файла был бы %2 байта, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
+            <numerusform>Невозможно сохранить показания в «%1» (с записанными показаниями размер файла был бы %2 байт, больше допустимых для сохранённых показаний %3 байт; сократите остальную часть файла).</numerusform>
         </translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (its folder &quot;%2&quot; may not be written in, and a save puts a new file in place of the old one there: %3).</source>
         <extracomment>%1 is the kept file, %2 its folder, %3 the system&apos;s reason.</extracomment>
-        <translation>Невозможно сохранить показания в «%1» (в его папку «%2» запрещена запись, а при сохранении там на место старого файла ставится новый: %3).</translation>
+        <translation>Невозможно сохранить показания в «%1» (в папку «%2» запрещена запись, а при сохранении там на место старого файла ставится новый: %3).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the new file is in place, but its folder could not be written out to the disk: %2).</source>
         <extracomment>%1 is the kept file, %2 the system&apos;s reason.</extracomment>
-        <translation>Невозможно сохранить показания в «%1» (новый файл на месте, но его папку не удалось записать на диск: %2).</translation>
+        <translation>Невозможно сохранить показания в «%1» (новый файл на месте, но папку файла не удалось записать на диск: %2).</translation>
     </message>
     <message>
         <source>The reading cannot be saved to &quot;%1&quot; (the file is left as it was found).</source>
@@ -698,6 +698,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>Невозможно сохранить показания в «%1» (файл доступен только для чтения или принадлежит другому пользователю, поэтому его нельзя перезаписать).</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь оканчивается на «%2», то есть называет папку, а не файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: для Windows двоеточие в имени начинает поток данных, поэтому имя называет поток «%3» внутри файла «%2», а не отдельный файл.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь содержит управляющий символ %2, который Windows не допускает в имени файла или папки.</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>Невозможно использовать показания, сохранённые в «%1»: путь содержит символ «%2», который Windows не допускает в имени файла или папки.</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

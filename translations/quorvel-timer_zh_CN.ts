@@ -276,7 +276,7 @@
     <message>
         <source>Standing still: the interval box holds no number</source>
         <extracomment>The reading&apos;s and the interval box&apos;s tooltip while the meter counts but the interval box is empty or holds no number: the reading stands still.</extracomment>
-        <translation>停滞：间隔框中没有数字</translation>
+        <translation>读数停止：间隔框中没有数字</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ This meter does not start. Keep the reading in a folder on this computer&apos;s 
 
 Only one meter at a time may keep a file, so that no counting is lost: this one does not start. End the other one first, or keep this reading in another file.</source>
         <extracomment>%1 is the program&apos;s name, %2 its process ID, %3 the kept file, %4 its lock file.</extracomment>
-        <translation>另一个 %1（进程 %2） 已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
+        <translation>另一个 %1（进程 %2）已在运行，并把读数保留在“%3”中（其锁文件为“%4”）。
 
 同一时间只能有一个计时器使用一个文件，以免丢失计时：此计时器不会启动。请先结束另一个，或把此读数保留在其他文件中。</translation>
     </message>
@@ -688,6 +688,26 @@ Nor can this meter keep its own reading in &quot;%2&quot; (%3), so it saves noth
         <source>The reading cannot be saved to &quot;%1&quot; (the file is read-only, or another user&apos;s, so it may not be written over).</source>
         <extracomment>%1 is the kept file.</extracomment>
         <translation>无法将读数保存到“%1”（该文件为只读或属于其他用户，因此不能覆盖）。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: it ends in &quot;%2&quot;, so it names a folder, not a file.</source>
+        <extracomment>%1 is the kept file, %2 how it ends: a backslash or slash, &quot;.&quot; or &quot;..&quot;.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：它以“%2”结尾，因此指的是文件夹，而不是文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: to Windows, the colon in its name begins a data stream, so it names the stream &quot;%3&quot; inside the file &quot;%2&quot;, not a file of its own.</source>
+        <extracomment>%1 is the kept file, %2 the name before its colon, %3 the name after it.</extracomment>
+        <translation>无法使用保留在“%1”中的读数：在 Windows 中，名称里的冒号表示数据流的开始，因此它指的是文件“%2”中的流“%3”，而不是一个独立的文件。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds the control character %2, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 a control character&apos;s code (U+0009).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：路径中含有控制字符 %2，Windows 不允许在文件或文件夹的名称中使用它。</translation>
+    </message>
+    <message>
+        <source>The reading kept in &quot;%1&quot; cannot be used: its path holds &quot;%2&quot;, which Windows does not allow in the name of a file or folder.</source>
+        <extracomment>%1 is the kept file, %2 the character (?, *, &lt;, &gt;, |, &quot;, :).</extracomment>
+        <translation>无法使用保留在“%1”中的读数：路径中含有“%2”，Windows 不允许在文件或文件夹的名称中使用这个字符。</translation>
     </message>
     <message numerus="yes">
         <source>The reading kept in &quot;%1&quot; cannot be used: its path is %2 bytes long, and the system takes paths of at most %3 bytes: a save first writes the new file under the name with %4 more.</source>

@@ -33,6 +33,9 @@ TEST(HelpText, LinesBreakWhereTheLanguageAllows)
         {QStringLiteral("計測中は1分ごと"), 10, {QStringLiteral("計測中は"), QStringLiteral("1分ごと")}},
         // French punctuation after a space stays on its line.
         {QStringLiteral("peut être omis ; c’est"), 15, {QStringLiteral("peut être"), QStringLiteral("omis ; c’est")}},
+        // What is typed as shown stays whole, up to the clause's punctuation.
+        {QStringLiteral("指定します (--keep-reading=ファイル)、次の引数"), 30,
+         {QStringLiteral("指定します"), QStringLiteral("(--keep-reading=ファイル)、次"), QStringLiteral("の引数")}},
         // A word wider than the line is cut.
         {QStringLiteral("/root/.local/share"), 8, {QStringLiteral("/root/.l"), QStringLiteral("ocal/sha"), QStringLiteral("re")}},
         {QStringLiteral("\U00020000\U00020001\U00020002"), 4, {QStringLiteral("\U00020000\U00020001"), QStringLiteral("\U00020002")}},

@@ -76,9 +76,16 @@ def main(program):
     # display: runs of this test (the main and the sanitizer build) take turns.
     turn = open(os.path.join(tempfile.gettempdir(), f"quorvel-timer-orca-{os.getuid()}.lock"), "w")
     fcntl.flock(turn, fcntl.LOCK_EX)
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                            capture_output=True, text=True).stdout.split()
-    if others:
+    # The Orca of the run before may still be on its way out (or not yet
+    # reaped) as that run's lock goes.
+    others = []
+
+    def no_other_orca():
+        others[:] = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                   capture_output=True, text=True).stdout.split()
+        return not others
+
+    if not eventually(no_other_orca, 15, poll=0.2):
         print(f"FAIL  another Orca of this user runs (process {', '.join(others)}); "
               "Orca allows only one", flush=True)
         return 1

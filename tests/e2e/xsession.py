@@ -36,6 +36,7 @@ class Processes:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
+                    p.wait()   # gone (and reaped) before whatever waits for it
 
 
 # The window managers an X session may run: how each is started in a home

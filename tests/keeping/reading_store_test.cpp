@@ -271,6 +271,37 @@ TEST_F(Store, AFolderInThePlaceOfTheFile)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+// A name that ends as a folder's is refused before its folder is made for
+// the lock, whether or not that folder is there.
+TEST_F(Store, ANameEndingAsAFoldersIsRefusedAndMakesNothing)
+{
+    const QString there = dir.filePath(QStringLiteral("there"));
+    ASSERT_TRUE(QDir().mkpath(there));
+    const QString missing = dir.filePath(QStringLiteral("new"));
+    QList<std::pair<QString, QString>> names{{missing + QStringLiteral("/"), native(QStringLiteral("/"))},
+                                             {missing + QStringLiteral("/deeper/"), native(QStringLiteral("/"))},
+                                             {there + QStringLiteral("/"), native(QStringLiteral("/"))},
+                                             {missing + QStringLiteral("/."), QStringLiteral(".")},
+                                             {missing + QStringLiteral("/.."), QStringLiteral("..")}};
+    if (QDir::separator() == QLatin1Char('\\'))
+        names.append({{native(missing) + QStringLiteral("\\"), QStringLiteral("\\")},
+                      {native(missing) + QStringLiteral("\\ ."), QStringLiteral("\\ .")}});
+    for (const auto& [name, end] : names) {
+        keeping::ReadingStore store(name);
+        EXPECT_EQ(said(store.lock()), QString()) << name.toStdString();
+        const auto loaded = told(store.load());
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded)) << name.toStdString();
+        EXPECT_EQ(std::get<QString>(loaded),
+                  QStringLiteral("The reading kept in \"%1\" cannot be used: it ends in \"%2\", so it names a folder, "
+                                 "not a file.\n\nThe meter starts at zero and leaves the file as it is: nothing is kept "
+                                 "this run.").arg(native(store.path()), end));
+        EXPECT_FALSE(store.keeps());
+        EXPECT_FALSE(said(keeping::ReadingStore(name).save({1, 0, 0, 0})).isEmpty());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("there")});
+    EXPECT_TRUE(QDir(there).isEmpty());
+}
+
 struct SizeCase {
     const char* name;
     qint64 size;
@@ -457,6 +488,8 @@ TEST_F(Store, AFolderInThePlaceOfTheLockIsRefusedByName)
     ASSERT_TRUE(QDir().mkpath(lockPath));
     const QString refused = said(keeping::ReadingStore(path).lock());
     EXPECT_TRUE(refused.contains(QStringLiteral("The lock file \"%1\"").arg(native(lockPath)))) << refused;
+    // Said as it is, not as the system's "Access denied".
+    EXPECT_TRUE(refused.contains(QStringLiteral("it is a folder, not a lock file"))) << refused;
     EXPECT_TRUE(refused.contains(QStringLiteral("Remove what is in its place"))) << refused;
     EXPECT_TRUE(QFileInfo(lockPath).isDir());
 }
@@ -493,9 +526,11 @@ TEST_F(Store, AReadOnlyFileIsToldInTheProgramsWords)
     EXPECT_EQ(contents(path), kept120);
 }
 
-// Device names and unreachable shares are refused at the start, as devices
-// are elsewhere; no lock is taken for them.
-TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
+// Device names, streams, names Windows allows no file and unreachable
+// shares are refused at the start, as devices are elsewhere; no lock is
+// taken and no folder made for them (tests/keeping/windows_names_test.cpp
+// has the names).
+TEST(StorePlace, NamesOfNoFileAndUnreachableSharesAreRefused)
 {
     QTemporaryDir dir;
     const QString local = QDir::toNativeSeparators(dir.path()) + QLatin1Char('\\');
@@ -503,6 +538,13 @@ TEST(StorePlace, DevicesAndUnreachableSharesAreRefused)
          {std::pair{QStringLiteral("NUL"), "for the device NUL"}, {local + QStringLiteral("con"), "for the device CON"},
           {local + QStringLiteral("COM1"), "for the device COM1"}, {local + QStringLiteral("aux.ini"), "for the device AUX"},
           {local + QStringLiteral("Nul .txt"), "for the device NUL"},
+          {QStringLiteral("NUL:"), "for the device NUL"}, {local + QStringLiteral("NUL:"), "for the device NUL"},
+          {local + QStringLiteral("new\\COM1:"), "for the device COM1"},
+          {local + QStringLiteral("x.ini:stream"), "names the stream \"stream\" inside the file \"x.ini\", not a file"},
+          {local + QStringLiteral("new\\x.ini:stream"), "names the stream \"stream\" inside the file \"x.ini\""},
+          {local + QStringLiteral("a?b.ini"), "its path holds \"?\", which Windows does not allow in the name of a file"},
+          {local + QStringLiteral("new\\a*b.ini"), "its path holds \"*\", which Windows does not allow"},
+          {local + QStringLiteral("a\tb.ini"), "the control character U+0009, which Windows does not allow"},
           {QStringLiteral("\\\\quorvel-nowhere.invalid\\share\\Velto.ini"), "cannot be reached"}}) {
         keeping::ReadingStore store(path);
         EXPECT_EQ(said(store.lock()), QString()) << path.toStdString();

@@ -318,6 +318,11 @@ private slots:
             QVERIFY2(w->width() + 16 <= 1280 && w->height() + title <= 720,
                      qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
 
+        // On a screen too small for it (the offscreen one is 800 x 600), its
+        // top left, and so its title bar, stays on the screen.
+        QVERIFY2(w->screen()->availableGeometry().contains(w->pos()),
+                 qPrintable(QStringLiteral("at %1,%2").arg(w->x()).arg(w->y())));
+
         const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
         const QRect window = w->rect();
         QHash<QString, QRect> placed;

@@ -15,6 +15,7 @@ The checks are grouped by what they look at: suite_checks (the suites),
 package_checks (the packages' files), portable_checks (the zip's program),
 installed_checks and install_folder_checks (the installer's work),
 redirected_text_checks (what the program writes to files and pipes),
+kept_name_checks (--keep-reading names that cannot be a file),
 reminder_checks (a reminder the window manager or Windows put out of
 sight), forward_checks (the kept reminder's settings through a restart, and
 a second start on the kept file); wine_session drives Wine and the
@@ -35,6 +36,7 @@ from xsession import XSession  # noqa: E402
 from forward_checks import check_come_forward  # noqa: E402
 from install_folder_checks import check_folder_spellings  # noqa: E402
 from installed_checks import check_install_folders, check_installed  # noqa: E402
+from kept_name_checks import check_kept_names  # noqa: E402
 from package_checks import check_no_build_paths, check_reproducible  # noqa: E402
 from portable_checks import check_read_only_medium, check_written_meanwhile, check_zip  # noqa: E402
 from redirected_text_checks import check_redirected_text  # noqa: E402
@@ -77,6 +79,8 @@ def main(argv):
                           lambda: check_written_meanwhile(report, x, tmp, args.zip, args.window_probe, layout)))
             parts.append(("the install folders", lambda: check_install_folders(report, x, tmp, args.setup,
                                                                                args.window_probe)))
+            parts.append(("kept names", lambda: check_kept_names(report, x, tmp, args.zip, args.window_probe,
+                                                                 layout)))
             parts.append(("redirected text", lambda: check_redirected_text(report, x, tmp, args.zip)))
             parts.append(("a reminder out of sight",
                           lambda: check_reminder_out_of_sight(report, x, tmp, args.zip, args.window_probe, layout,
