@@ -346,7 +346,9 @@ def one(wm, program, bell_listener):
             check(want == got, f"{wm}: keys typed into xterm while they opened: {difference(want, got)}")
             check(focused(x) == term, f"{wm}: xterm keeps the keyboard; it is with "
                                       f"{describe(x, focused(x))}")
-            reminders = desk.reminders()
+            # The bell may come before the window is mapped on a loaded machine.
+            reminders = []
+            eventually(lambda: reminders.extend(desk.reminders()) or reminders, 5)
             reminder = reminders[0] if reminders else None
             if check(reminder is not None, f"{wm}: the reminder is open"):
                 desk.seen_over(reminder, term, "the reminder")
@@ -412,7 +414,8 @@ def one(wm, program, bell_listener):
                 check(want == got, f"{wm}: keys typed while the reminder came back: {difference(want, got)}")
                 check(focused(x) == term, f"{wm}: xterm keeps the keyboard; it is with "
                                           f"{describe(x, focused(x))}")
-                back = desk.reminders()
+                back = []
+                eventually(lambda: back.extend(desk.reminders()) or back, 5)
                 if check(back, f"{wm}: the reminder is back"):
                     desk.seen_over(back[0], term, "the reminder come back")
                     keys, tries = desk.reach(back[0], term)
