@@ -17,8 +17,8 @@ from wine_session import copied_text, exit_code, exited, Prefix, press, until  #
 # The name given, and what the box at the start says of it.
 REFUSED = ((r"C:\tmp\NUL:", 'Windows takes "NUL:" for the device NUL, not a file.'),
            (r"C:\tmp\x.ini:stream", 'it names the stream "stream" inside the file "x.ini", not a file of its own.'),
-           ("C:\\tmp\\new\\", 'it ends in "\\", so it names a folder, not a file.'),
-           (r"C:\tmp\new\deeper\a?b.ini", 'its path holds "?", which Windows does not allow in the name of a file'))
+           ("C:\\tmp\\there\\", 'it ends in "\\", so it names a folder, not a file.'),
+           (r"C:\tmp\a?b.ini", 'its path holds "?", which Windows does not allow in the name of a file'))
 # Qt's or the system's words, which the user was told before.
 NOT_OURS = ("QSaveFile", "Access denied", "Remove what is in its place")
 
@@ -36,7 +36,8 @@ def check_kept_names(report, x, tmp, zip_path, probe, layout):
     prefix = Prefix(x, os.path.join(tmp, "prefix-kept-names"))
     try:
         place = os.path.join(prefix.path, "drive_c", "tmp")
-        os.makedirs(place, exist_ok=True)
+        # A missing folder is refused by the command line already.
+        os.makedirs(os.path.join(place, "there"), exist_ok=True)
         for name, says in REFUSED:
             before = listing(place)
             told, code = start(x, prefix, probe, layout, exe, name, counts=True)
