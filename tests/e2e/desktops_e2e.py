@@ -172,8 +172,7 @@ class Desk:
         found = []
         wait_for(lambda: found.extend(set(self.x.windows(f"^{APP} - ")) - before) or found, 30, "the main window")
         main = found[0]
-        self.x.run(["xdotool", "windowactivate", "--sync", str(main)])
-        wait_for(lambda: focused(self.x) == main, 10, "the main window to have the keyboard")
+        self.give_keyboard(main, "the main window")
         self.x.key("ctrl+a")
         self.x.type(interval)
         self.x.key("Tab", "Tab", "Return")   # Start
@@ -188,11 +187,14 @@ class Desk:
         self.give_keyboard(window)
         return window, out
 
-    def give_keyboard(self, window):
+    def give_keyboard(self, window, what="xterm"):
+        # A window manager busy on a loaded machine may pass over the
+        # activation; the user would click again.
         self.x.run(["xdotool", "windowactivate", "--sync", str(window)])
         if not eventually(lambda: focused(self.x) == window, 5):
+            self.x.run(["xdotool", "windowactivate", "--sync", str(window)])
             self.x.run(["xdotool", "windowfocus", "--sync", str(window)])
-        wait_for(lambda: focused(self.x) == window, 10, "xterm to have the keyboard")
+        wait_for(lambda: focused(self.x) == window, 10, f"{what} to have the keyboard")
 
     def type_until(self, events, after=2.0, timeout=60):
         """Types CHUNK into whatever has the keyboard until `after` seconds
