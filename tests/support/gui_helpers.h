@@ -179,13 +179,33 @@ inline void realClick(QWidget* target)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Lets queued calls, deferred deletes and any modal loops they open run.
+// Runs what is there to run, without waiting: posted events and queued
+// calls (and the modal loops they open, which answerNextBox() answers),
+// deferred deletes, zero-time timers and what the window system has
+// delivered, round after round until one delivers nothing. No time passes
+// for it: what takes time, a test waits for by its condition (QTRY_VERIFY),
+// or it moves the clock it gave.
 inline void settle()
 {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(20);
+    struct Delivered : QObject {
+        quint64 events = 0;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++events;
+            return false;
+        }
+    } delivered;
+    QCoreApplication::instance()->installEventFilter(&delivered);
+    // Bounded, for anything that posts itself anew at every turn.
+    for (int round = 0; round < 1000; ++round) {
+        const quint64 before = delivered.events;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (delivered.events == before)
+            break;
     }
+    QCoreApplication::instance()->removeEventFilter(&delivered);
 }
 
 // A main window whose ticks the test drives by hand, with a silent beep:
