@@ -100,26 +100,35 @@ void setUp(QMessageBox& box, const dialogs::Message& message, QWidget* parent)
         box.setEscapeButton(message.escapeButton);
 }
 
+std::function<void(QMessageBox&)>& answerer()
+{
+    static std::function<void(QMessageBox&)> current;
+    return current;
+}
+
 } // namespace
 
 namespace dialogs {
+
+AnswerInstead::AnswerInstead(std::function<void(QMessageBox&)> answer) : previous(std::exchange(answerer(), std::move(answer)))
+{
+}
+
+AnswerInstead::~AnswerInstead()
+{
+    answerer() = std::move(previous);
+}
 
 QMessageBox::StandardButton ask(const Message& message, QWidget* parent, Qt::WindowModality modality)
 {
     QMessageBox box(parent);
     setUp(box, message, parent);
     box.setWindowModality(modality);
+    if (const auto answer = answerer()) {
+        answer(box);
+        return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton;
+    }
     return static_cast<QMessageBox::StandardButton>(execForFreshKeys(box));
-}
-
-QMessageBox* tell(const Message& message, QWidget* parent)
-{
-    auto* box = new QMessageBox(parent);
-    setUp(*box, message, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
-    return box;
 }
 
 QMessageBox* unshown(const Message& message, QWidget* concerning)

@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 namespace dialogs {
 
 struct Message {
@@ -29,12 +31,24 @@ struct Message {
 QMessageBox::StandardButton ask(const Message& message, QWidget* parent,
                                 Qt::WindowModality modality = Qt::WindowModal);
 
-// Shows the box beside `parent` and returns at once; the box blocks nothing
-// and is deleted once answered.
-QMessageBox* tell(const Message& message, QWidget* parent);
-
-// The box tell() shows, in the font of `concerning`'s window, not shown yet
-// and belonging to no window (reminder::openNote()).
+// The box that answers without blocking, in the font of `concerning`'s
+// window, not shown yet and belonging to no window (reminder::openNote());
+// it is deleted once answered.
 QMessageBox* unshown(const Message& message, QWidget* concerning);
+
+// For tests: while one lives, ask() shows nothing and waits for nothing.
+// It hands `answer` the box it would have shown, set up as it would be,
+// and returns the button `answer` clicked on it (NoButton for none). The
+// newest one answers; the program makes none.
+class AnswerInstead {
+public:
+    explicit AnswerInstead(std::function<void(QMessageBox&)> answer);
+    ~AnswerInstead();
+    AnswerInstead(const AnswerInstead&) = delete;
+    AnswerInstead& operator=(const AnswerInstead&) = delete;
+
+private:
+    std::function<void(QMessageBox&)> previous;
+};
 
 } // namespace dialogs

@@ -243,9 +243,9 @@ void frmVelto::setBeep(std::function<void()> b)
     beep = std::move(b);
 }
 
-void frmVelto::setClock(std::function<qint64()> c)
+void frmVelto::setClock(std::function<qint64()> c, reminder::Clock::After timers)
 {
-    givenClock = c;
+    givenClock = {c, std::move(timers)};
     ticks.setClock(c ? std::move(c) : std::function<qint64()>([this] { return elapsed.elapsed(); }));
 }
 

@@ -3,6 +3,7 @@
 
 #include "meter/meter.h"
 #include "meter/tick_schedule.h"
+#include "reminder/clock.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -64,8 +65,10 @@ public:
     void setBeep(std::function<void()> beep);
     // Replaces the monotonic clock (milliseconds) that paces the ticks, from
     // now on, and by which a reminder opened from now on tells whether it can
-    // have been seen; an empty one puts the window's own back.
-    void setClock(std::function<qint64()> clock);
+    // have been seen; an empty one puts the window's own back. Given
+    // `timers` too, that reminder also waits by them for the window manager
+    // (see reminder::Clock); else by the system's.
+    void setClock(std::function<qint64()> clock, reminder::Clock::After timers = {});
 
 public slots:
     // One tick of the meter, shown.
@@ -117,7 +120,7 @@ private:
     std::function<void()> beep;
     // The clock that setClock() gave, for the reminders: they may outlive
     // the window, and so its own clock.
-    std::function<qint64()> givenClock;
+    reminder::Clock givenClock;
     main_window::SavePolicy* saving;
     std::unique_ptr<main_window::ReadingNotes> notes;
     QElapsedTimer elapsed;

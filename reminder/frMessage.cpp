@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
-#include <QTimer>
 
 QPointer<frMessage> frMessage::current;
 
@@ -101,11 +100,12 @@ QString shortfall()
 
 } // namespace
 
-frMessage::frMessage(const QString& message, std::function<qint64()> clock)
+frMessage::frMessage(const QString& message, reminder::Clock c)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       messageLabel(new QLabel(this)),
       //: The button that closes the reminder.
-      okButton(new QPushButton(tr("OK"), this))
+      okButton(new QPushButton(tr("OK"), this)),
+      clock(std::move(c))
 {
     reminder::installAccessibility();
     setObjectName(QStringLiteral("frMessage"));
@@ -125,7 +125,7 @@ frMessage::frMessage(const QString& message, std::function<qint64()> clock)
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     // As on the main window.
     dialogs::pressOnReturn(okButton);
-    keys = new reminder::KeysOnceSeen(this, okButton, std::move(clock));
+    keys = new reminder::KeysOnceSeen(this, okButton, clock.now);
 
     // It opens while the user may be typing elsewhere: the keys stay there.
     // Qt reads this when it makes the native window.
@@ -185,7 +185,7 @@ frMessage::frMessage(const QString& message, std::function<qint64()> clock)
     messageLabel->setAccessibleName(message);
 }
 
-frMessage* frMessage::open(const QString& message, std::function<qint64()> clock)
+frMessage* frMessage::open(const QString& message, reminder::Clock clock)
 {
     const bool created = !current;
     if (created)
@@ -211,7 +211,7 @@ frMessage* frMessage::open(const QString& message, std::function<qint64()> clock
         // Once the window manager has mapped it, and only if it has left it
         // inactive, as asked (Wine ignores a flash before the map). Spoken
         // once: screen readers present an activated alert themselves.
-        QTimer::singleShot(reminder::KeysOnceSeen::windowManagerActivation, current, [r = current.data()] {
+        current->clock.later(reminder::KeysOnceSeen::windowManagerActivation, current, [r = current.data()] {
             if (!r->keys->activatedSinceAppearing()) {
                 platform::askForAttention(r);
                 reminder::announce(r);

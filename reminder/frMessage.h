@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reminder/clock.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,9 +20,9 @@ class frMessage : public QWidget {
 
 public:
     // Shows the open reminder again, or creates one showing this message,
-    // which tells by `clock` (monotonic, in milliseconds; the system's
-    // unless given) whether the user can have seen it.
-    static frMessage* open(const QString& message, std::function<qint64()> clock = {});
+    // which tells by `clock` (the system's unless given) whether the user
+    // can have seen it and when the window manager has had its say.
+    static frMessage* open(const QString& message, reminder::Clock clock = {});
 
     // The open reminder, if any.
     static frMessage* instance();
@@ -35,8 +35,9 @@ public:
     QPushButton* okButton;
 
 private:
-    frMessage(const QString& message, std::function<qint64()> clock);
+    frMessage(const QString& message, reminder::Clock clock);
 
+    reminder::Clock clock;
     reminder::KeysOnceSeen* keys;
 
     static QPointer<frMessage> current;

@@ -165,16 +165,17 @@ private slots:
         tick(w, 300);
         realClick(w->pauseButton);
 
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         CommandLine::Options second;
         second.keepReading = path;
         QCOMPARE(app::launch(second), std::optional<int>(1));
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping_messages::path(path))),
-                 qPrintable(seen->text));
-        QVERIFY2(seen->text.contains(QStringLiteral("this one does not start")), qPrintable(seen->text));
-        QCOMPARE(seen->textFormat, Qt::PlainText);
-        QVERIFY(sameFace(seen->textFont, w->font()));
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenBox& seen = boxes.seen[0];
+        QVERIFY2(seen.text.contains(QStringLiteral("already running and keeping its reading in \"%1\"").arg(keeping_messages::path(path))),
+                 qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(QStringLiteral("this one does not start")), qPrintable(seen.text));
+        QCOMPARE(seen.textFormat, Qt::PlainText);
+        QVERIFY(sameFace(seen.textFont, w->font()));
         const auto meters = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(meters.begin(), meters.end(), [](QWidget* t) { return qobject_cast<frmVelto*>(t); }), 1);
 
@@ -333,12 +334,12 @@ private slots:
             if (made != channel && ::rename(made.constData(), channel.constData()) != 0)
                 QSKIP("the private folder is on another file system than the test's");
         }
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         CommandLine::Options second;
         second.keepReading = path;
         QCOMPARE(app::launch(second), std::optional<int>(1));
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running")), qPrintable(seen->text));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen[0].text.contains(QStringLiteral("already running")), qPrintable(boxes.seen[0].text));
     }
 
     // A caller that says nothing, or too much, is dropped: the meter keeps
@@ -464,12 +465,12 @@ private slots:
             const Handle two = callAt(name);
             QVERIFY2(!two && GetLastError() == ERROR_PIPE_BUSY, qPrintable(QString::number(GetLastError())));
         }
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         CommandLine::Options second;
         second.keepReading = path;
         QCOMPARE(app::launch(second), std::optional<int>(1));
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("already running")), qPrintable(seen->text));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen[0].text.contains(QStringLiteral("already running")), qPrintable(boxes.seen[0].text));
     }
 
     // The meter's pipe is named by the user and by what the lock file is,

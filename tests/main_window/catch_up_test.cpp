@@ -164,9 +164,11 @@ private slots:
         QVERIFY(!w->tickTimer->isActive());
 
         now = 60'050;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        w->resetButton->click();
-        QVERIFY(seen->shown);
+        {
+            ScriptedBoxes boxes(press(QMessageBox::Ok));
+            w->resetButton->click();
+            QCOMPARE(boxes.seen.size(), 1);
+        }
         setAt = now;
         nextEvent();   // the reset, at the next tick
         QCOMPARE(now, 60'100);

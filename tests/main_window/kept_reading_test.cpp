@@ -110,10 +110,11 @@ private slots:
         realClick(w->pauseButton);
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000001:03:00.3"), saverWaitMs);    // at Pause
 
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->resetButton);
-        settle();
-        QVERIFY(seen->shown);
+        {
+            ScriptedBoxes boxes(press(QMessageBox::Ok));
+            realClick(w->resetButton);
+            QCOMPARE(boxes.seen.size(), 1);
+        }
         tick();
         QTRY_COMPARE_WITH_TIMEOUT(keptText(path), QStringLiteral("000000:00:00.0"), saverWaitMs);    // after a reset
 
@@ -143,10 +144,11 @@ private slots:
         realClick(w->startButton);
         tick(3);
         w->intervalBox->setText(interval);
-        auto seen = answerNextBox(press(QMessageBox::Ok));
-        realClick(w->resetButton);
-        settle();
-        QVERIFY(seen->shown);
+        {
+            ScriptedBoxes boxes(press(QMessageBox::Ok));
+            realClick(w->resetButton);
+            QCOMPARE(boxes.seen.size(), 1);
+        }
         tick(interval.isEmpty() ? 5 : 0);
         QCOMPARE(reading(), QStringLiteral("000004:05:07.0"));   // the tick has not reset it yet
         w->close();
@@ -160,14 +162,16 @@ private slots:
         const QByteArray bad = "[Auto Cycle Time]\nHours= 3\nMinutes= 61\nSeconds= 0\n";
         QVERIFY(putFile(path, bad));
         delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QDir::toNativeSeparators(path)), qPrintable(seen->text));
-        QVERIFY2(seen->text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen->text));
-        QCOMPARE(seen->icon, QMessageBox::Warning);
-        QVERIFY(sameFace(seen->textFont, w->font()));
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenBox& seen = boxes.seen[0];
+        QVERIFY2(seen.text.contains(QDir::toNativeSeparators(path)), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(QStringLiteral("\"Minutes\" holds \"61\"")), qPrintable(seen.text));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.modality, Qt::WindowModal);
+        QVERIFY(sameFace(seen.textFont, w->font()));
         QCOMPARE(reading(), QStringLiteral("000000:00:00.0"));
         QVERIFY(!w->state.Auto_On);
         w->state.Auto_On = true;
@@ -186,21 +190,20 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         QVERIFY(QDir().mkpath(path));
         delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping_messages::path(path))),
-                 qPrintable(seen->text));
-        QCOMPARE(seen->textFormat, Qt::PlainText);
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen[0].text.contains(QStringLiteral("\"%1\" cannot be used").arg(keeping_messages::path(path))),
+                 qPrintable(boxes.seen[0].text));
+        QCOMPARE(boxes.seen[0].textFormat, Qt::PlainText);
         realClick(w->startButton);
         tick(12);
         realClick(w->pauseButton);
         QCOMPARE(reading(), QStringLiteral("000000:00:01.2"));
-        auto atExit = catchUnexpectedBox();
         w->close();
-        settle();
-        QVERIFY2(!atExit->shown, qPrintable(atExit->text));   // nothing to report: nothing was tried
+        // Nothing to report at Exit: nothing was tried.
+        QVERIFY2(boxes.seen.size() == 1, qPrintable(boxes.seen.constLast().text));
         QVERIFY(QFileInfo(path).isDir());
     }
 
@@ -289,19 +292,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(openNote(), saverWaitMs);
         openNote()->close();
         settle();
-        QStringList told;
-        std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
-            told << box->text();
-            if (told.size() == 1)
-                answerNextBox(answer);
-            box->button(QMessageBox::Retry)->click();
-        };
-        answerNextBox(answer);
+        ScriptedBoxes boxes(press(QMessageBox::Retry));
         w->close();
-        settle();
-        QCOMPARE(told.size(), 2);
-        QVERIFY2(told[0].startsWith(QStringLiteral("The reading cannot be saved")), qPrintable(told[0]));
-        QVERIFY2(told[0].contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told[0]));
+        settle();   // lets the closed window go
+        QCOMPARE(boxes.seen.size(), 2);
+        const SeenBox& told = boxes.seen[0];
+        QVERIFY2(told.text.startsWith(QStringLiteral("The reading cannot be saved")), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("the reading 000000:00:02.5 is not kept")), qPrintable(told.text));
+        QCOMPARE(told.buttons, QMessageBox::Retry | QMessageBox::Close);
+        QCOMPARE(told.defaultButton, QMessageBox::Retry);
+        QCOMPARE(told.escapeButton, QMessageBox::Close);
+        // The program is ending: nothing else is done until it is answered.
+        QCOMPARE(told.modality, Qt::ApplicationModal);
         QVERIFY(w.isNull());
         QCOMPARE(keptText(path), QStringLiteral("000000:00:02.5"));
     }
@@ -372,10 +374,10 @@ private slots:
         QCOMPARE(keptText(path), QStringLiteral("000000:01:02.3"));
 
         // Refused: the box says so and empties; nothing is kept of it.
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         typeAndLeave(w->intervalBox, QStringLiteral("60"));
-        settle();
-        QVERIFY(seen->shown);
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(w->intervalBox->text(), QString());
         realClick(w->pauseButton);
         w->close();
@@ -403,23 +405,22 @@ private slots:
         QVERIFY(putFile(path, "[Auto Cycle Time]\nHours= 1\nMinutes= 2\nSeconds= 3\n[Reminder]\nInterval=" + interval
                                   + "\nMessage=Kept\n"));
         delete w;
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(seen->shown);
-        w->activateWindow();
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 1);
+        const QString told = boxes.seen[0].text;
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QVERIFY2(seen->text.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(interval))), qPrintable(seen->text));
-        QVERIFY2(seen->text.contains(QStringLiteral("The interval is 5 instead")), qPrintable(seen->text));
+        QVERIFY2(told.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(interval))), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("The interval is 5 instead")), qPrintable(told));
         QCOMPARE(w->intervalBox->text(), QStringLiteral("5"));
         QCOMPARE(w->reminderTextBox->text(), QStringLiteral("Kept"));
         QCOMPARE(reading(), QStringLiteral("000001:02:03.0"));
-        auto again = catchUnexpectedBox();
         realClick(w->startButton);
         tick(10);
         realClick(w->pauseButton);
-        settle();
-        QVERIFY2(!again->shown, qPrintable(again->text));
+        runQueued();
+        QVERIFY2(boxes.seen.size() == 1, qPrintable(boxes.seen.constLast().text));   // once
         w->close();
         QCOMPARE(keptReminder(path).interval, std::optional<std::string>("5"));
     }

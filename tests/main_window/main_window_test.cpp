@@ -84,15 +84,16 @@ class MainWindowTest : public QObject {
     void tick(int n = 1) { testing_support::tick(w, n); }
     QString reading() const { return w->readingLabel->text(); }
 
-    // Moves the focus out of the interval box with Tab and answers any box.
-    SeenBox leaveIntervalBox(const QString& text)
+    // Moves the focus out of the interval box with Tab and answers the
+    // boxes it asks, which it returns.
+    QList<SeenBox> leaveIntervalBox(const QString& text)
     {
         w->intervalBox->setFocus();
         w->intervalBox->setText(text);
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         QTest::keyClick(w->intervalBox, Qt::Key_Tab);
-        settle();
-        return *seen;
+        runQueued();
+        return boxes.seen;
     }
 
 private slots:
@@ -257,11 +258,12 @@ private slots:
                      qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
         }
 
-        auto seen = answerNextBox(press(QMessageBox::Cancel));
-        realClick(w->resetButton);
-        settle();
-        QVERIFY(seen->shown);
-        QVERIFY(sameFace(seen->textFont, w->font()));
+        {
+            ScriptedBoxes boxes(press(QMessageBox::Cancel));
+            realClick(w->resetButton);
+            QCOMPARE(boxes.seen.size(), 1);
+            QVERIFY(sameFace(boxes.seen[0].textFont, w->font()));
+        }
 
         frMessage* reminder = frMessage::open(QStringLiteral("Remember to Save"));
         QVERIFY(QTest::qWaitForWindowExposed(reminder));
@@ -660,11 +662,11 @@ private slots:
         w->state.Auto_On = target == w->pauseButton;
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
-        auto seen = answerNextBox(press(QMessageBox::Cancel));
+        ScriptedBoxes boxes(press(QMessageBox::Cancel));
         QTest::keyClick(w->windowHandle(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-        settle();
+        settle();   // lets the window Exit closed go
 
-        QCOMPARE(seen->shown, isReset);
+        QCOMPARE(boxes.seen.size(), isReset ? 1 : 0);
         QCOMPARE(w.isNull(), isExit);
         if (w) {
             QCOMPARE(w->state.Auto_On, isStart);
@@ -676,16 +678,11 @@ private slots:
     void keysPressTheFocusedButtonOncePerPress()
     {
         w->resetButton->setFocus();
-        int boxes = 0;
-        auto seen = answerNextBox([&](QMessageBox* box) {
-            ++boxes;
-            box->button(QMessageBox::Cancel)->click();
-        });
+        ScriptedBoxes boxes(press(QMessageBox::Cancel));
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(w->resetButton, &repeat);
-        settle();
-        QVERIFY(!seen->shown);
-        QCOMPARE(boxes, 0);
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 0);
     }
 
     // A box opened by a key press is answered only by a fresh press: the
@@ -763,6 +760,7 @@ private slots:
             QCOMPARE(b->isEnabled(), true);
     }
 
+    // The keys answer the box as shown; the buttons, the box as asked.
     void resetConfirmation_data()
     {
         QTest::addColumn<bool>("useKeyboard");
@@ -783,16 +781,27 @@ private slots:
         tick(35);
         QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));
 
-        auto seen = answerNextBox(useKeyboard ? key(Qt::Key(answer)) : press(QMessageBox::StandardButton(answer)));
-        realClick(w->resetButton);
-        settle();
-        QVERIFY(seen->shown);
-        QCOMPARE(seen->title, QStringLiteral("WARNING"));
-        QCOMPARE(seen->text, QStringLiteral("This action will reset the Timer. Do you wish to continue?"));
-        QCOMPARE(seen->icon, QMessageBox::Warning);
-        QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(seen->defaultButton, QMessageBox::Ok);
-        QVERIFY(sameFace(seen->textFont, w->font()));
+        QList<SeenBox> seen;
+        if (useKeyboard) {
+            auto shown = answerNextBox(key(Qt::Key(answer)));
+            realClick(w->resetButton);
+            settle();
+            if (shown->shown)
+                seen << *shown;
+        } else {
+            ScriptedBoxes boxes(press(QMessageBox::StandardButton(answer)));
+            realClick(w->resetButton);
+            seen = boxes.seen;
+        }
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("WARNING"));
+        QCOMPARE(seen[0].text, QStringLiteral("This action will reset the Timer. Do you wish to continue?"));
+        QCOMPARE(seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(seen[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(seen[0].defaultButton, QMessageBox::Ok);
+        QCOMPARE(seen[0].modality, Qt::WindowModal);
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
+        QVERIFY(sameFace(seen[0].textFont, w->font()));
         QCOMPARE(w->state.Reset, resets);
         QCOMPARE(reading(), QStringLiteral("000000:00:03.5"));  // the counters wait for the tick
         QVERIFY(!w->resetButton->isDown());
@@ -809,10 +818,9 @@ private slots:
         w->state.Auto_On = true;
         tick(20);
         w->intervalBox->clear();
-        auto seen = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         realClick(w->resetButton);
-        settle();
-        QVERIFY(seen->shown);
+        QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(w->state.Reset);
         tick(10);
         QCOMPARE(reading(), QStringLiteral("000000:00:02.0"));
@@ -875,13 +883,16 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, rejected);
-        const SeenBox box = leaveIntervalBox(text);
-        QCOMPARE(box.shown, rejected);
+        const QList<SeenBox> boxes = leaveIntervalBox(text);
+        QCOMPARE(boxes.size(), rejected ? 1 : 0);
         if (rejected) {
+            const SeenBox& box = boxes[0];
             QCOMPARE(box.text, QStringLiteral("Interval must be an integer between 1 and 59 mins.  Please Reenter a value."));
             QCOMPARE(box.title, QStringLiteral("Quorvel Timer"));
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.modality, Qt::WindowModal);
+            QCOMPARE(box.textFormat, Qt::PlainText);
             QVERIFY(sameFace(box.textFont, w->font()));
             QCOMPARE(w->intervalBox->text(), QString());
             QCOMPARE(w->focusWidget(), w->intervalBox);  // back in the box to re-enter
@@ -1046,10 +1057,10 @@ private slots:
         w = openMainWindow();
         QLocale::setDefault(QLocale::c());
         QVERIFY(QTest::qWaitForWindowActive(w));
-        const SeenBox box = leaveIntervalBox(text);
-        QCOMPARE(box.shown, rejected);
+        const QList<SeenBox> boxes = leaveIntervalBox(text);
+        QCOMPARE(boxes.size(), rejected ? 1 : 0);
         if (rejected)   // its numbers in the locale's digits
-            QVERIFY(box.text.contains(locale.toString(59)));
+            QVERIFY(boxes[0].text.contains(locale.toString(59)));
     }
 
     // A rejected interval drops the click that moved the focus away and
@@ -1105,13 +1116,13 @@ private slots:
         QFETCH(bool, useExit);
         w->setClock({});   // ticking by itself
         w->startButton->click();
-        auto confirmation = catchUnexpectedBox();
+        ScriptedBoxes boxes(press(QMessageBox::Cancel));
         if (useExit)
             realClick(w->exitButton);
         else
             w->close();
-        settle();
-        QVERIFY2(!confirmation->shown, qPrintable(confirmation->text));
+        settle();   // lets the closed window go
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.seen.value(0).text));
         QVERIFY(w.isNull());
     }
 };

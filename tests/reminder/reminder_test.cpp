@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_helpers.h"
+#include "manual_clock.h"
 #include "main_window/reading_label.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
@@ -32,16 +33,18 @@
 #include <windows.h>
 #endif
 
+using namespace std::chrono_literals;
 using namespace testing_support;
+using reminder::KeysOnceSeen;
 
 class ReminderTest : public QObject {
     Q_OBJECT
 
     QPointer<frmVelto> w;
     int beeps = 0;
-    // The main window's clock, in milliseconds, and so the reminder's: it
-    // stands still but where a test moves it.
-    qint64 now = 0;
+    // The main window's clock, and so the reminder's, with the reminder's
+    // timers: it stands still but where a test moves it.
+    ManualClock clock;
 
     // Runs counting ticks from `reading` until a reminder falls due.
     void remindAt(meter::Reading reading)
@@ -51,12 +54,36 @@ class ReminderTest : public QObject {
         w->tick();
     }
 
+    // A press and release as a hand makes them: later than the last release
+    // by the window system's clock (milliseconds), for a press at the time
+    // of the last release is the X server's repeat of a held key.
+    static void freshKeyClick(QWindow* window, Qt::Key key)
+    {
+        QTest::qSleep(1);
+        QTest::keyClick(window, key);
+    }
+
+    // The window manager's say on a reminder that has just appeared, then
+    // the time the program allows it: the offscreen platform activates a
+    // window as it shows it, in what settle() runs; a real window manager
+    // takes its time, allowed here thrice what the program allows it.
+    void windowManagerHasItsSay(const int& activations)
+    {
+        settle();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            // Whether it activates the window or not, both of which it may.
+            static_cast<void>(QTest::qWaitFor([&] { return activations > 0; },
+                                              int(3 * KeysOnceSeen::windowManagerActivation.count())));
+        }
+        clock.advance(KeysOnceSeen::windowManagerActivation);
+    }
+
 private slots:
     void init()
     {
         beeps = 0;
-        now = 0;
-        w = openMainWindow([this](frmVelto* f) { f->setClock([this] { return now; }); });
+        clock.reset();
+        w = openMainWindow([this](frmVelto* f) { f->setClock(clock.reading(), clock.timers()); });
         w->setBeep([this] {
             ++beeps;
             QVERIFY2(frMessage::instance() && frMessage::instance()->isVisible(),
@@ -134,9 +161,6 @@ private slots:
                     return child;
             return nullptr;
         };
-        // Time for the window manager's activation, and for the notification
-        // that follows where none came.
-        const auto settled = [] { QTest::qWait(int(3 * reminder::KeysOnceSeen::windowManagerActivation.count())); };
         struct Activations : QObject {
             int count = 0;
             bool eventFilter(QObject*, QEvent* event) override
@@ -155,7 +179,7 @@ private slots:
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(r->messageLabel);
         QCOMPARE(alert->indexOfChild(label), 0);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Remember to Save"));
-        settled();
+        windowManagerHasItsSay(activations.count);
         const bool toldAtOpening = notification(r);
         QVERIFY2((activations.count > 0) != toldAtOpening, "at opening, the activation or a notification, not both");
         // What follows is told anew, or not at all.
@@ -173,11 +197,13 @@ private slots:
         } else if (before == QLatin1String("hidden")) {
             r->hide();
         }
-        QTest::qWait(50);
+        settle();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QTest::qWait(50);   // for the window manager
         activations.count = 0;
         remindAt({0, 10, 0, 0});
         QCOMPARE(frMessage::instance(), r.data());
-        settled();
+        windowManagerHasItsSay(activations.count);
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notification(r));
         if (activations.count == 0) {
             // Not presented by an activation: told.
@@ -245,7 +271,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(r));
         QCOMPARE(QApplication::focusWidget(), r->okButton);
         // A moment later, by the window's clock.
-        now += reminder::KeysOnceSeen::delay.count() + 1;
+        clock.advance(KeysOnceSeen::delay + 1ms);
         const auto modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         if (repeat) {
             QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
@@ -294,7 +320,7 @@ private slots:
             QTest::keyPress(window, Qt::Key(key));
         settle();
         QVERIFY2(r, "a key pressed as it appeared answers nothing");
-        now += reminder::KeysOnceSeen::delay.count() + 1;
+        clock.advance(KeysOnceSeen::delay + 1ms);
         if (first == QLatin1String("hold")) {
             for (bool flagged : {true, false}) {
                 sendHeldKey(r, key, Qt::NoModifier, flagged);
@@ -305,7 +331,7 @@ private slots:
             settle();
             QVERIFY(r);
         }
-        QTest::keyClick(window, Qt::Key(key));
+        freshKeyClick(window, Qt::Key(key));
         settle();
         QVERIFY2(r.isNull(), "a fresh press once it can have been seen presses OK");
     }
@@ -568,13 +594,24 @@ private slots:
         QPointer<frMessage> r = frMessage::instance();
         bool reminderOutlivedMain = false;
         bool okPressed = false;
-        QTimer::singleShot(50, [&] { realClick(w->exitButton); });
-        QTimer::singleShot(400, [&] {
-            reminderOutlivedMain = w.isNull() && r && r->isVisible();
+        // OK, some turns of the event loop after the main window has gone:
+        // a program that ended with it would have ended by then.
+        int turnsWithoutMain = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&] {
+            if (w || ++turnsWithoutMain < 10)
+                return;
+            turn.stop();
+            reminderOutlivedMain = r && r->isVisible();
             if (r) {
                 okPressed = true;
                 realClick(r->okButton);
             }
+        });
+        QTimer::singleShot(0, [&] {
+            realClick(w->exitButton);
+            turn.start();
         });
         QTimer::singleShot(10000, [] { QApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);

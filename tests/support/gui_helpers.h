@@ -2,6 +2,7 @@
 #pragma once
 // Helpers for driving the windows in tests.
 
+#include "dialogs/message_box.h"
 #include "main_window/frmVelto.h"
 #include "reminder/frMessage.h"
 
@@ -29,14 +30,16 @@ namespace testing_support {
 constexpr int saverWaitMs = 60000;
 
 struct SeenBox {
-    bool shown = false;
+    bool shown = false;   // or, with ScriptedBoxes, asked
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
     QFont textFont;   // as the box's text is drawn
     Qt::TextFormat textFormat = Qt::AutoText;
+    Qt::WindowModality modality = Qt::NonModal;
 };
 
 // Sizes and places as described, in twips: 15 to a pixel at 96 dpi.
@@ -57,15 +60,37 @@ inline bool sameFace(const QFont& font, const QFont& expected)
     return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold();
 }
 
+// What `box` shows, as it draws it or would.
+inline SeenBox seenIn(const QMessageBox& box)
+{
+    SeenBox seen;
+    seen.shown = true;
+    seen.title = box.windowTitle();
+    // As it reads: the marks that let a long path wrap are not in it.
+    seen.text = box.text().remove(QChar(0x200B));
+    seen.icon = box.icon();
+    seen.buttons = box.standardButtons();
+    if (auto* d = box.defaultButton())
+        seen.defaultButton = box.standardButton(d);
+    if (auto* e = box.escapeButton())
+        seen.escapeButton = box.standardButton(e);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        seen.textFont = label->font();
+    seen.textFormat = box.textFormat();
+    seen.modality = box.windowModality();
+    return seen;
+}
+
 inline int& boxWaitGeneration()
 {
     static int generation = 0;
     return generation;
 }
 
-// Waits (inside whatever modal loop is running) for the next message box,
-// records what it shows and answers it with `answer`. A newer call cancels
-// an older wait that saw no box.
+// Waits (inside whatever modal loop is running) for the next message box
+// shown, records what it shows and answers it with `answer`. A newer call
+// cancels an older wait that saw no box. For what only a shown box does
+// (keys, modality, drawing); ScriptedBoxes answers the others at once.
 inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> answer)
 {
     auto seen = std::make_shared<SeenBox>();
@@ -80,39 +105,54 @@ inline std::shared_ptr<SeenBox> answerNextBox(std::function<void(QMessageBox*)> 
                 QTimer::singleShot(10, [next, triesLeft] { (*next)(triesLeft - 1); });
             return;
         }
-        seen->shown = true;
-        seen->title = box->windowTitle();
-        // As it reads: the marks that let a long path wrap are not in it.
-        seen->text = box->text().remove(QChar(0x200B));
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            seen->textFont = label->font();
-        seen->textFormat = box->textFormat();
-        if (auto* d = box->defaultButton())
-            seen->defaultButton = box->standardButton(d);
+        *seen = seenIn(*box);
         answer(box);
     };
     QTimer::singleShot(10, [poll] { (*poll)(300); });
     return seen;
 }
 
-// Waits for a box that must not come: one that does is recorded and
-// dismissed, so that the test fails on what it said instead of hanging in
-// the box's loop.
-inline std::shared_ptr<SeenBox> catchUnexpectedBox()
-{
-    return answerNextBox([](QMessageBox* box) { box->reject(); });
-}
-
+// Clicks `which`; a box without it is closed unanswered, for the test to
+// fail on what it shows.
 inline std::function<void(QMessageBox*)> press(QMessageBox::StandardButton which)
 {
-    return [which](QMessageBox* box) { box->button(which)->click(); };
+    return [which](QMessageBox* box) {
+        if (QAbstractButton* button = box->button(which))
+            button->click();
+        else
+            box->reject();
+    };
 }
 
 inline std::function<void(QMessageBox*)> key(Qt::Key k)
 {
     return [k](QMessageBox* box) { QTest::keyClick(box, k); };
+}
+
+// Answers every box dialogs::ask() opens while it lives, at once and
+// without showing it, with `answer`, and records each as it would be shown.
+// The boxes that open by themselves (reminder::openNote()) are shown as ever.
+class ScriptedBoxes {
+public:
+    explicit ScriptedBoxes(std::function<void(QMessageBox*)> answer)
+        : answering([this, answer = std::move(answer)](QMessageBox& box) {
+              seen.append(seenIn(box));
+              answer(&box);
+          })
+    {
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    dialogs::AnswerInstead answering;
+};
+
+// Runs the calls queued so far, such as a box that waits for the event
+// that opens it to end.
+inline void runQueued()
+{
+    QCoreApplication::sendPostedEvents();
 }
 
 // What a key held down sends to the focused widget of `window`, in pairs of
@@ -139,13 +179,33 @@ inline void realClick(QWidget* target)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// Lets queued calls, deferred deletes and any modal loops they open run.
+// Runs what is there to run, without waiting: posted events and queued
+// calls (and the modal loops they open, which answerNextBox() answers),
+// deferred deletes, zero-time timers and what the window system has
+// delivered, round after round until one delivers nothing. No time passes
+// for it: what takes time, a test waits for by its condition (QTRY_VERIFY),
+// or it moves the clock it gave.
 inline void settle()
 {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(20);
+    struct Delivered : QObject {
+        quint64 events = 0;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++events;
+            return false;
+        }
+    } delivered;
+    QCoreApplication::instance()->installEventFilter(&delivered);
+    // Bounded, for anything that posts itself anew at every turn.
+    for (int round = 0; round < 1000; ++round) {
+        const quint64 before = delivered.events;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (delivered.events == before)
+            break;
     }
+    QCoreApplication::instance()->removeEventFilter(&delivered);
 }
 
 // A main window whose ticks the test drives by hand, with a silent beep:

@@ -117,12 +117,11 @@ private slots:
     {
         w = openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        auto question = answerNextBox(press(QMessageBox::Cancel));
+        ScriptedBoxes boxes(press(QMessageBox::Cancel));
         realClick(w->resetButton);
-        settle();
-        QVERIFY(question->shown);
-        QVERIFY_TRANSLATED(question->title);
-        QVERIFY_TRANSLATED(question->text);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY_TRANSLATED(boxes.seen[0].title);
+        QVERIFY_TRANSLATED(boxes.seen[0].text);
     }
 
     void theIntervalMessage()
@@ -131,11 +130,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->intervalBox->setFocus();
         w->intervalBox->setText(QStringLiteral("75"));
-        auto interval = answerNextBox(press(QMessageBox::Ok));
+        ScriptedBoxes boxes(press(QMessageBox::Ok));
         QTest::keyClick(w->intervalBox, Qt::Key_Tab);
-        settle();
-        QVERIFY(interval->shown);
-        QVERIFY_TRANSLATED(interval->text);
+        runQueued();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY_TRANSLATED(boxes.seen[0].text);
     }
 
     void theReminder()
@@ -159,12 +158,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Velto.ini"));
         const QString shown = QDir::toNativeSeparators(path);
         QVERIFY(putFile(path, "[Auto Cycle Time]\nHours= 3\nMinutes= 61\nSeconds= 0\n"));
-        auto loaded = answerNextBox(press(QMessageBox::Ok));
-        w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
-        settle();
-        QVERIFY(loaded->shown);
-        QVERIFY_TRANSLATED(loaded->text, {shown + QStringLiteral(".unusable"), shown, QStringLiteral("Minutes")});
-        closeWindows(w);
+        {
+            ScriptedBoxes loaded(press(QMessageBox::Ok));
+            w = openMainWindow([&](frmVelto* f) { f->keepReadingIn(std::make_unique<keeping::ReadingStore>(path)); });
+            runQueued();
+            QCOMPARE(loaded.seen.size(), 1);
+            QVERIFY_TRANSLATED(loaded.seen[0].text, {shown + QStringLiteral(".unusable"), shown, QStringLiteral("Minutes")});
+            closeWindows(w);
+        }
 
         // A file that the reading would take past the size limit: its save
         // fails, at Pause and at Exit.
@@ -181,11 +182,10 @@ private slots:
         QVERIFY_TRANSLATED(openNote()->text(), {shown});
         openNote()->close();
         settle();
-        auto atExit = answerNextBox(press(QMessageBox::Close));
+        ScriptedBoxes atExit(press(QMessageBox::Close));
         w->close();
-        settle();
-        QVERIFY(atExit->shown);
-        QVERIFY_TRANSLATED(atExit->text, {shown});
+        QCOMPARE(atExit.seen.size(), 1);
+        QVERIFY_TRANSLATED(atExit.seen[0].text, {shown});
     }
 };
 
