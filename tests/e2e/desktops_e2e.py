@@ -428,6 +428,10 @@ def one(wm, program, bell_listener):
                 if answered:
                     check(not x.windows(f"^{APP}$"), f"{wm}: a failure told is not told again")
             check(reminding.poll() is None, f"{wm}: the program runs on")
+            # Without it every check after its end fails for no fault of the
+            # program's; this names the cause.
+            gone = x.wm_gone()
+            check(gone is None, f"{wm}: the window manager runs on: {gone or 'it does'}")
         finally:
             for p in (reminding, saving):
                 if p is not None and p.poll() is None:

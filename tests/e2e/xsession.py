@@ -104,7 +104,7 @@ class XSession(Processes):
                 self.config.write(default.read().replace("<animateIconify>yes</animateIconify>",
                                                          "<animateIconify>no</animateIconify>"))
             self.config.flush()
-            self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name])
+            self.wm_process = self.spawn(["openbox", "--sm-disable", "--config-file", self.config.name])
         else:
             self.start_other_wm()
         try:
@@ -115,7 +115,14 @@ class XSession(Processes):
                 with open(self.wm_log.name) as log:
                     print(f"{self.wm} did not start; it wrote:\n{log.read()[-3000:]}", flush=True)
             raise
+        self.wm_name = self.supporting_wm()
         return self
+
+    def supporting_wm(self):
+        """The name the running window manager gives itself, as clients find it."""
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+        check = out.split("#")[-1].strip() if "#" in out else ""
+        return self.run(["xprop", "-id", check, "_NET_WM_NAME"]).split("=", 1)[-1].strip() if check else ""
 
     def start_other_wm(self):
         self.home_folder = tempfile.TemporaryDirectory(prefix=f"{self.wm}-home-")
@@ -162,7 +169,8 @@ class XSession(Processes):
         # Without GTK's accessibility bridge (xfwm4, metacity, mutter): it
         # would start the accessibility bus on this session bus and wait for
         # it, up to D-Bus's 25 s on a loaded machine, before managing a window.
-        self.spawn(argv, stdout=self.wm_log, stderr=subprocess.STDOUT, env=dict(self.env, NO_AT_BRIDGE="1"))
+        self.wm_process = self.spawn(argv, stdout=self.wm_log, stderr=subprocess.STDOUT,
+                                     env=dict(self.env, NO_AT_BRIDGE="1"))
         self.env.pop("QT_QPA_PLATFORM", None)
 
     def __exit__(self, *exc):
@@ -170,6 +178,20 @@ class XSession(Processes):
         if self.home:
             self.home_folder.cleanup()
         return False
+
+    def wm_gone(self):
+        """None while the window manager runs; else how it ended and the end
+        of what it wrote."""
+        code = self.wm_process.poll()
+        if code is None:
+            now = self.supporting_wm()
+            return None if now == self.wm_name else f"{self.wm} runs, but clients find {now or 'none'}"
+        said = ""
+        if self.home:
+            self.wm_log.flush()
+            with open(self.wm_log.name, errors="replace") as log:
+                said = log.read()[-2000:]
+        return f"{self.wm} ended with {code}" + (f"; it wrote:\n{said}" if said else "")
 
     def run(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=False).stdout
