@@ -43,6 +43,10 @@ I3_FOCUS = (["alt+semicolon"], ["alt+j"], ["alt+k"], ["alt+l"], ["alt+space"], [
             ["alt+space", "alt+j"])
 
 
+class WindowManagerError(Exception):
+    """The window manager ended, or another replaced it, during the run."""
+
+
 def kept_file(path, seconds):
     with open(path, "w") as f:
         f.write(f"[Auto Cycle Time]\nHours= 0\nMinutes= 0\nSeconds= {seconds}\nTenths= 0\n")
@@ -188,6 +192,9 @@ class Desk:
         return window, out
 
     def give_keyboard(self, window, what="xterm"):
+        gone = self.x.wm_gone()
+        if gone:
+            raise WindowManagerError(gone)
         # A window manager busy on a loaded machine may pass over the
         # activation; the user would click again.
         self.x.run(["xdotool", "windowactivate", "--sync", str(window)])
@@ -204,6 +211,8 @@ class Desk:
         seen = [None] * len(events)
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
+            if self.x.wm_process.poll() is not None:
+                raise WindowManagerError(self.x.wm_gone())
             self.x.type(CHUNK)
             typed += CHUNK
             for i, happened in enumerate(events):
@@ -439,6 +448,9 @@ def one(wm, program, bell_listener):
                     p.wait(10)
             if not no_disk:
                 subprocess.run(["umount", "-l", disk], check=False)
+            gone = x.wm_gone()
+            if gone:
+                print(f"gone  {wm}: {gone}", flush=True)
     print(f"figures {wm}: {figures}", flush=True)
     return report.close()
 
@@ -451,18 +463,12 @@ def not_ok(wm, out):
     return lines + ended[-1:]
 
 
-def main(program, bell_listener, wms):
-    if len(wms) == 1:
-        # Ended from outside, it still ends what it started.
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-        return one(wms[0], program, bell_listener)
-    # Side by side, each in a process of its own; the passed ones in a line
-    # each, the failed ones whole, then every failed check again, so that a
-    # log cut short at either end still shows them.
+def runs_of(wms, program, bell_listener, deadline):
+    """Each window manager's run in a process of its own, side by side:
+    {wm: (exit code, output)}, ended at `deadline` (time.monotonic())."""
     runs = {wm: subprocess.Popen([sys.executable, __file__, program, bell_listener, wm], stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, text=True) for wm in wms}
     outs = {}
-    deadline = time.monotonic() + 240 * TIMEOUT_SCALE   # within ctest's 300 s
     for wm, run in runs.items():
         try:
             out, _ = run.communicate(timeout=max(1, deadline - time.monotonic()))
@@ -473,11 +479,37 @@ def main(program, bell_listener, wms):
             except subprocess.TimeoutExpired:
                 run.kill()
                 out, _ = run.communicate()
-            out += f"\nTimeoutExpired: {wm}'s run did not end within {240 * TIMEOUT_SCALE:.0f} s\n"
+            out += f"\nTimeoutExpired: {wm}'s run did not end in time\n"
         outs[wm] = (run.returncode, out)
+    return outs
+
+
+def main(program, bell_listener, wms):
+    if len(wms) == 1:
+        # Ended from outside, it still ends what it started.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+        return one(wms[0], program, bell_listener)
+    # Side by side, each in a process of its own; the passed ones in a line
+    # each, the failed ones whole, then every failed check again, so that a
+    # log cut short at either end still shows them.
+    began = time.monotonic()
+    outs = runs_of(wms, program, bell_listener, began + 240 * TIMEOUT_SCALE)   # within ctest's 300 s
+    # A run whose window manager ended (or was replaced) on the way tells
+    # nothing of the program after that: it is run again, once, if there is
+    # time, and said so. A window manager that the program's windows make
+    # end would end again.
+    again = [wm for wm, (rc, out) in outs.items() if rc != 0 and re.search(r"^gone  ", out, re.M)]
+    repeated = []
+    if again and time.monotonic() - began < 120 * TIMEOUT_SCALE:
+        for wm in again:
+            said = re.findall(r"^gone  .*$", outs[wm][1], re.M)[-1]
+            repeated.append(f"note  {said.removeprefix('gone  ')}; its run was repeated")
+        outs.update(runs_of(again, program, bell_listener, began + 280 * TIMEOUT_SCALE))
     failed = [wm for wm, (rc, _) in outs.items() if rc != 0]
     print(f"desktops_e2e: failed under {', '.join(failed)} (each failed check is listed at the end)" if failed
           else "desktops_e2e: passed under all", flush=True)
+    for line in repeated:
+        print(line, flush=True)
     for wm, (rc, out) in outs.items():
         if rc == 0:
             kept = [line for line in out.splitlines() if re.match(r"(skip|note|figures) ", line)]
