@@ -110,7 +110,8 @@ std::function<void(QMessageBox&)>& answerer()
 
 namespace dialogs {
 
-AnswerInstead::AnswerInstead(std::function<void(QMessageBox&)> answer) : previous(std::exchange(answerer(), std::move(answer)))
+AnswerInstead::AnswerInstead(std::function<void(QMessageBox&)> answer)
+    : previous(std::exchange(answerer(), std::move(answer)))
 {
 }
 

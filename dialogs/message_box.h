@@ -31,9 +31,9 @@ struct Message {
 QMessageBox::StandardButton ask(const Message& message, QWidget* parent,
                                 Qt::WindowModality modality = Qt::WindowModal);
 
-// The box that answers without blocking, in the font of `concerning`'s
-// window, not shown yet and belonging to no window (reminder::openNote());
-// it is deleted once answered.
+// A box that blocks nothing, in the font of `concerning`'s window, not
+// shown yet and belonging to no window (reminder::openNote()); it is
+// deleted once answered.
 QMessageBox* unshown(const Message& message, QWidget* concerning);
 
 // For tests: while one lives, ask() shows nothing and waits for nothing.
