@@ -576,10 +576,12 @@ private slots:
                 QCOMPARE(w->readingLabel->text(), QStringLiteral("000000:00:00.0"));
             }
         }
+        // Answered as the box asks, without showing it: a shown box's own
+        // paths have their tests.
         for (int i = 0; i < 200; ++i) {
-            auto seen = answerNextBox(press(i % 2 ? QMessageBox::Ok : QMessageBox::Cancel));
+            ScriptedBoxes boxes(press(i % 2 ? QMessageBox::Ok : QMessageBox::Cancel));
             w->resetButton->click();
-            QVERIFY(seen->shown);
+            QCOMPARE(boxes.seen.size(), 1);
         }
         QCOMPARE(beeps, 3000);
         QCOMPARE(QApplication::allWidgets().size(), widgets);
