@@ -294,10 +294,12 @@ class Desk:
         found = self.x.run(["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", "^Reminder$"])
         return [int(w) for w in found.split() if "DIALOG" not in self.x.prop(int(w), "_NET_WM_WINDOW_TYPE")]
 
-    def current_desktop(self):
-        out = self.x.run(["xprop", "-root", "_NET_CURRENT_DESKTOP"])
-        m = re.search(r"=\s*(\d+)", out)
+    def root_cardinal(self, name):
+        m = re.search(r"=\s*(\d+)", self.x.run(["xprop", "-root", name]))
         return int(m.group(1)) if m else None
+
+    def current_desktop(self):
+        return self.root_cardinal("_NET_CURRENT_DESKTOP")
 
 
 def fill(folder):
@@ -329,8 +331,11 @@ def one(wm, program, bell_listener):
         desk = Desk(x, folder, program, report)
         bells = Bells(x, bell_listener)
         # Two workspaces at least, for the reminder that comes back while
-        # the user is on the second.
-        x.run(["wmctrl", "-n", "2"])
+        # the user is on the second. Asked for only where there are fewer:
+        # icewm, its workspaces cut from four to two as it starts, was seen
+        # to end on a null read in its own workspace buttons.
+        if desk.root_cardinal("_NET_NUMBER_OF_DESKTOPS") in (None, 0, 1):
+            x.run(["wmctrl", "-n", "2"])
 
         # The reminder from 0:50, due 10 s after Start; a meter whose
         # kept file's disk fills, its save failing at 1:00, 13 s after its

@@ -4,6 +4,7 @@
 import os
 import re
 import select
+import signal
 import struct
 import subprocess
 import tempfile
@@ -191,7 +192,10 @@ class XSession(Processes):
             self.wm_log.flush()
             with open(self.wm_log.name, errors="replace") as log:
                 said = log.read()[-2000:]
-        return f"{self.wm} ended with {code}" + (f"; it wrote:\n{said}" if said else "")
+        # A crash shows as the signal (a window manager's fault of its own,
+        # e.g. icewm's SIGSEGV), the kernel's log having the rest.
+        how = f"was killed by {signal.Signals(-code).name}" if code < 0 else f"ended with {code}"
+        return f"{self.wm} {how}" + (f"; it wrote:\n{said}" if said else "")
 
     def run(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=False).stdout
