@@ -93,6 +93,8 @@ void setInput(xcb_connection_t* c, xcb_window_t id, bool input)
     });
 }
 
+uint32_t serverTime();
+
 // The windows that appeared unasked and have not been reached yet: refuses
 // them the keyboard while the window manager may be placing them, gives it
 // to them once the user asks for it.
@@ -108,11 +110,13 @@ public:
         return *keeper;
     }
 
-    void watch(QWidget* widget, xcb_window_t id, std::chrono::milliseconds settled, xcb_window_t focusBefore)
+    void watch(QWidget* widget, xcb_window_t id, std::chrono::milliseconds settled, xcb_window_t focusBefore,
+               uint32_t appeared)
     {
         Watched& w = watched[id];
         w.widget = widget;
         w.settled = settled;
+        w.appeared = appeared;
         // One already shown appears again where it is (brought forward,
         // moved to the user's workspace): the time runs from now.
         if (widget->isVisible() && !widget->isMinimized())
@@ -141,7 +145,7 @@ public:
             Watched* w = find(cm->window);
             if (!w || cm->format != 32 || cm->type != protocols() || cm->data.data32[0] != takeFocus())
                 break;
-            if (!settled(*w))
+            if (!byUser(*w, cm->data.data32[1]))
                 return true;   // the window manager's own, as it takes the window over
             // The user's: Alt+Tab, the window manager's focus keys.
             xcb_connection_t* c = connection();
@@ -187,10 +191,23 @@ private:
         QPointer<QWidget> widget;
         std::chrono::milliseconds settled{};
         QElapsedTimer mapped;
+        uint32_t appeared = XCB_CURRENT_TIME;   // the server's time as it was shown
         xcb_window_t focusBefore = XCB_WINDOW_NONE;
     };
 
     static bool settled(const Watched& w) { return w.mapped.isValid() && w.mapped.hasExpired(w.settled.count()); }
+
+    // Whether a WM_TAKE_FOCUS stamped `time` comes from the user. Its stamp
+    // is the time of what caused it, by the server's clock: for the window
+    // manager's own it is of the map, however late a loaded machine hands it
+    // to us; for Alt+Tab, of the key. Unstamped, only the time since the map
+    // as we saw it can tell.
+    static bool byUser(const Watched& w, uint32_t time)
+    {
+        if (time == XCB_CURRENT_TIME || w.appeared == XCB_CURRENT_TIME)
+            return settled(w);
+        return static_cast<int32_t>(time - w.appeared) >= static_cast<int32_t>(w.settled.count());
+    }
 
     Watched* find(xcb_window_t id)
     {
@@ -333,7 +350,8 @@ void appearUnasked(QWidget* window, std::chrono::milliseconds settled)
             ask(desktop, {current, 1, 0, 0, 0});
     }
     const Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    KeyboardKeeper::instance().watch(window, id, settled, focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE});
+    KeyboardKeeper::instance().watch(window, id, settled, focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE},
+                                     serverTime());
     xcb_flush(c);
 }
 
