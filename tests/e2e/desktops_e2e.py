@@ -57,13 +57,6 @@ def active(x):
     return int(out) if out.isdigit() else None
 
 
-def focused(x):
-    """The window that has the X server's keyboard focus (its client window
-    for a frame), as xdotool finds it."""
-    out = x.run(["xdotool", "getwindowfocus", "-f"]).strip()
-    return int(out) if out.isdigit() else None
-
-
 def cardinal(x, window, name):
     out = x.prop(window, name)
     m = re.search(r"=\s*(\d+)", out)
@@ -195,13 +188,7 @@ class Desk:
         gone = self.x.wm_gone()
         if gone:
             raise WindowManagerError(gone)
-        # A window manager busy on a loaded machine may pass over the
-        # activation; the user would click again.
-        self.x.run(["xdotool", "windowactivate", "--sync", str(window)])
-        if not eventually(lambda: focused(self.x) == window, 5):
-            self.x.run(["xdotool", "windowactivate", "--sync", str(window)])
-            self.x.run(["xdotool", "windowfocus", "--sync", str(window)])
-        wait_for(lambda: focused(self.x) == window, 10, f"{what} to have the keyboard")
+        self.x.give_keyboard(window, what)
 
     def type_until(self, events, after=2.0, timeout=60):
         """Types CHUNK into whatever has the keyboard until `after` seconds
@@ -235,9 +222,9 @@ class Desk:
             for keys in I3_FOCUS:
                 for key in keys:
                     self.x.key(key)
-                if eventually(lambda: focused(self.x) == window, 2):
+                if eventually(lambda: self.x.focused() == window, 2):
                     return ", ".join(keys), tries
-                tries.append(f"{', '.join(keys)}: {self.title(focused(self.x))}")
+                tries.append(f"{', '.join(keys)}: {self.title(self.x.focused())}")
                 self.give_keyboard(back_to)
             return None, tries
         key = NEXT_WINDOW.get(self.wm, "Tab")
@@ -246,17 +233,17 @@ class Desk:
             try:
                 for presses in range(1, 9):
                     self.x.run(["xdotool", "key", key])
-                    if eventually(lambda: focused(self.x) == window, 2):
+                    if eventually(lambda: self.x.focused() == window, 2):
                         return f"Alt+{'+'.join([key] * presses)}", tries
-                    tries.append(f"{presses}: {self.title(focused(self.x))}")
+                    tries.append(f"{presses}: {self.title(self.x.focused())}")
             finally:
                 self.x.run(["xdotool", "keyup", "alt"])
             return None, tries
         for presses in range(1, 6):
             self.x.run(["xdotool", "keydown", "alt"] + ["key", key] * presses + ["keyup", "alt"])
-            if eventually(lambda: focused(self.x) == window, 2):
+            if eventually(lambda: self.x.focused() == window, 2):
                 return f"Alt+{'+'.join([key] * presses)}", tries
-            tries.append(f"{presses}: {self.title(focused(self.x))}")
+            tries.append(f"{presses}: {self.title(self.x.focused())}")
             self.give_keyboard(back_to)
         return None, tries
 
@@ -282,8 +269,8 @@ class Desk:
         spot = next(((px, py) for px in (10, tw // 4, tw // 2, tw - 10) for py in (10, th // 4, th // 2, th - 10)
                      if not covered(tx + px, ty + py)), (10, 10))
         x.click(term, *spot)
-        check(eventually(lambda: focused(x) == term, 5),
-              f"{self.wm}: a click on xterm at {spot} gives it the keyboard: {describe(x, focused(x))}")
+        check(eventually(lambda: x.focused() == term, 5),
+              f"{self.wm}: a click on xterm at {spot} gives it the keyboard: {describe(x, x.focused())}")
         time.sleep(0.3)
         check(over(x, window, term), f"{self.wm}: {what} stays over xterm after a click on xterm: "
                                       f"{describe(x, window)}")
@@ -360,8 +347,8 @@ def one(wm, program, bell_listener):
             want, got = received(out, typed)
             figures["new"] = f"{len(got)}/{len(want)}"
             check(want == got, f"{wm}: keys typed into xterm while they opened: {difference(want, got)}")
-            check(focused(x) == term, f"{wm}: xterm keeps the keyboard; it is with "
-                                      f"{describe(x, focused(x))}")
+            check(x.focused() == term, f"{wm}: xterm keeps the keyboard; it is with "
+                                      f"{describe(x, x.focused())}")
             # The bell may come before the window is mapped on a loaded machine.
             reminders = []
             eventually(lambda: reminders.extend(desk.reminders()) or reminders, 5)
@@ -393,8 +380,8 @@ def one(wm, program, bell_listener):
             want, got = received(out, typed, start)
             figures["fullscreen"] = f"{len(got)}/{len(want)}"
             check(want == got, f"{wm}: keys typed into fullscreen xterm: {difference(want, got)}")
-            check(focused(x) == term, f"{wm}: fullscreen xterm keeps the keyboard; it is with "
-                                      f"{describe(x, focused(x))}")
+            check(x.focused() == term, f"{wm}: fullscreen xterm keeps the keyboard; it is with "
+                                      f"{describe(x, x.focused())}")
             full = [w for w in desk.reminders(visible=False) if w != reminder]
             if check(full, f"{wm}: the reminder over fullscreen xterm is open"):
                 w = full[0]
@@ -428,8 +415,8 @@ def one(wm, program, bell_listener):
                 want, got = received(out, typed, start)
                 figures["restored"] = f"{len(got)}/{len(want)}"
                 check(want == got, f"{wm}: keys typed while the reminder came back: {difference(want, got)}")
-                check(focused(x) == term, f"{wm}: xterm keeps the keyboard; it is with "
-                                          f"{describe(x, focused(x))}")
+                check(x.focused() == term, f"{wm}: xterm keeps the keyboard; it is with "
+                                          f"{describe(x, x.focused())}")
                 back = []
                 eventually(lambda: back.extend(desk.reminders()) or back, 5)
                 if check(back, f"{wm}: the reminder is back"):

@@ -14,20 +14,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession, eventually, wait_for  # noqa: E402
+from xsession import XSession, eventually  # noqa: E402
 from report import Report  # noqa: E402
-
-
-def focused(x):
-    out = x.run(["xdotool", "getwindowfocus", "-f"]).strip()
-    return int(out) if out.isdigit() else None
-
-
-def give_keyboard(x, window, what):
-    x.run(["xdotool", "windowactivate", "--sync", str(window)])
-    if not eventually(lambda: focused(x) == window, 5):
-        x.run(["xdotool", "windowfocus", "--sync", str(window)])
-    wait_for(lambda: focused(x) == window, 10, f"{what} to have the keyboard")
 
 
 def main(program, take_focus):
@@ -40,18 +28,18 @@ def main(program, take_focus):
         app = x.spawn([program, f"--keep-reading={kept}"])
         try:
             main_window = x.wait_window("^Quorvel Timer - ", 30)
-            give_keyboard(x, main_window, "the main window")
+            x.give_keyboard(main_window, "the main window")
             x.key("ctrl+a")
             x.type("1")
             x.key("Tab", "Tab", "Return")   # Start: the reminder in 4 s
             x.spawn(["xterm", "-title", "editor", "-e", "cat"])
             term = x.wait_window("^editor$", 30)
-            give_keyboard(x, term, "xterm")
+            x.give_keyboard(term, "xterm")
             manager = subprocess.Popen([take_focus], env=x.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        text=True)
             before = manager.stdout.readline().split()[1]
             reminder = x.wait_window("^Reminder$", 20)
-            check(focused(x) == term, "xterm keeps the keyboard as the reminder appears")
+            check(x.focused() == term, "xterm keeps the keyboard as the reminder appears")
             # Well past the time the program gives the window manager, by
             # its own clock.
             time.sleep(0.5)
@@ -59,12 +47,12 @@ def main(program, take_focus):
             manager.stdin.flush()
             manager.stdout.readline()
             time.sleep(1)
-            check(focused(x) == term, "WM_TAKE_FOCUS stamped before the reminder appeared, handed over late, "
-                                      f"leaves the keyboard in xterm; it is with {focused(x):#x}")
+            check(x.focused() == term, "WM_TAKE_FOCUS stamped before the reminder appeared, handed over late, "
+                                      f"leaves the keyboard in xterm; it is with {x.focused() or 0:#x}")
             manager.stdin.write(f"{reminder} now\n")
             manager.stdin.flush()
             manager.stdout.readline()
-            check(eventually(lambda: focused(x) == reminder, 5),
+            check(eventually(lambda: x.focused() == reminder, 5),
                   "WM_TAKE_FOCUS stamped after it appeared (the user's Alt+Tab) gives it the keyboard")
             manager.stdin.close()
             manager.wait(10)

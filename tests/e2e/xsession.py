@@ -210,6 +210,21 @@ class XSession(Processes):
         wait_for(lambda: found.extend(self.windows(name)) or found, timeout, f"window {name!r}")
         return found[0]
 
+    def focused(self):
+        """The window that has the X server's keyboard focus (its client window
+        for a frame), as xdotool finds it."""
+        out = self.run(["xdotool", "getwindowfocus", "-f"]).strip()
+        return int(out) if out.isdigit() else None
+
+    def give_keyboard(self, window, what):
+        # A window manager busy on a loaded machine may pass over the
+        # activation; the user would click again.
+        self.run(["xdotool", "windowactivate", "--sync", str(window)])
+        if not eventually(lambda: self.focused() == window, 5):
+            self.run(["xdotool", "windowactivate", "--sync", str(window)])
+            self.run(["xdotool", "windowfocus", "--sync", str(window)])
+        wait_for(lambda: self.focused() == window, 10, f"{what} to have the keyboard")
+
     def prop(self, window, name):
         return self.run(["xprop", "-id", str(window), name])
 
